@@ -1,0 +1,1 @@
+"""The game's pictures, as functions that return SVG. `bake_pictures.py` renders them."""
