@@ -1,0 +1,1 @@
+"""The four cars and their faces."""
