@@ -1,0 +1,1 @@
+"""Buttons, popups, the shop and the title screen."""
