@@ -49,6 +49,11 @@ def play_glyph(ramp, scale=1):
     return place(0, 0, glyph("M-4.5-7.5L8 0L-4.5 7.5Z", ramp, 3.8), scale=scale)
 
 
+def close_button(side):
+    """The round red cross, filling a square."""
+    return place(0, 0, button(20.5, 18.6, 32, 31, 16, RED, cross_glyph(RED, 5.5)), scale=side / 41)
+
+
 def sprinkles(*spots, length=4, colours=SPRINKLES):
     """Sugar strands, one at each (x, y, angle)."""
     return [place(x, y, line(f"M{-length / 2} 0h{length}", colours[i % len(colours)], length * 0.6),
