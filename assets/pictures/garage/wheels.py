@@ -3,22 +3,18 @@
 from pictures.kit import *
 
 from . import FOLDER
+from .common import RAINBOW, bead, centred
 
 RUBBER = Ramp("#675ba8", "#4c428a", "#372d70", "#2c2260")
 CHOCOLATE = Ramp("#b9764a", "#8c4f30", "#6b3524", "#4d2220")
 DOUGH = Ramp("#ffe0a0", "#f7b865", "#dd8a3c", "#9c5426")
 ICE = Ramp("#f2feff", "#b4f0ff", "#6cc8fa", "#2f7fd0")
-RAINBOW = (RED, ORANGE, GOLD, GREEN, BLUE, VIOLET)
 EDGE = 2.8
 
 
 def wheel(index):
     """Decorates the function that draws a wheel."""
-    def decorate(draw):
-        register(f"{FOLDER}wheel_shop/wheels/wheel_{index}.png", 100, 100,
-                 lambda: place(50, 50, draw()))
-        return draw
-    return decorate
+    return centred(f"{FOLDER}wheel_shop/wheels/wheel_{index}.png", 100, 100)
 
 
 def around(count, *children, start=0):
@@ -43,7 +39,7 @@ def dish(radius, ramp):
 
 def cap(radius, ramp):
     """The knob in the middle."""
-    return [disc(radius, ramp, 1.6), circle(-radius * 0.3, -radius * 0.35, radius * 0.28, WHITE)]
+    return bead(0, 0, radius, ramp)
 
 
 def varnish(outline):
@@ -175,9 +171,7 @@ def watermelon():
 @wheel(12)
 def jewel():
     """Gold, set with gems about a great diamond."""
-    gems = [place(0, 0, circle(0, -38, 5.2, ramp.ball, ramp.line, 1.2),
-                  circle(-1.4, -39.5, 1.5, WHITE), angle=i * 30)
-            for i, ramp in enumerate((RED, TEAL, VIOLET) * 4)]
+    gems = [bead(*polar(38, i * 30), 5.2, ramp) for i, ramp in enumerate((RED, TEAL, VIOLET) * 4)]
     shades = (ICE.base, BLUE.light, BLUE.base, BLUE.shade, BLUE.base, BLUE.light, ICE.light, WHITE)
     facets = [path(polygon([(0, 0), polar(26, i * 45), polar(26, i * 45 + 45)]), shade, WHITE, 0.8)
               for i, shade in enumerate(shades)]

@@ -7,7 +7,7 @@ from xml.sax.saxutils import escape
 __all__ = [
     "DOSIS", "OPEN_SANS", "OUTLINE", "QUICKSAND", "blurred", "circle", "clipped", "document",
     "element", "ellipse", "flipped", "group", "join", "line", "linear", "masked", "number", "path",
-    "place", "radial", "rect", "shared", "text",
+    "place", "radial", "rect", "shared", "text", "whitened",
 ]
 
 OUTLINE = 1.5
@@ -152,6 +152,13 @@ def blurred(deviation, *children, **attributes):
                    x="-60%", y="-150%", width="220%", height="400%",
                    color_interpolation_filters="sRGB")
     return group(*children, filter=f"url(#{name})", **attributes)
+
+
+def whitened(*children):
+    """The children's silhouette in white."""
+    to_white = element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0")
+    name = _define("filter", to_white, x="-30%", y="-30%", width="160%", height="160%")
+    return group(*children, filter=f"url(#{name})")
 
 
 def _stops(stops):
