@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace zumbelo {
+
+/// A named sound: the stem of its file in "sfx/", and how loud it plays unless told otherwise.
+struct sound_definition {
+  std::string_view name;
+  std::string_view stem;
+  float volume = 1;
+};
+
+std::span<const sound_definition> sounds_def();
+const sound_definition* find_sound_definition(std::string_view name);
+
+}  // namespace zumbelo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zumbelo {
+
+using record_key = std::variant<double, std::string>;
+using record_value = std::variant<bool, double, std::string>;
+
+/// A table in the plain-text format "key<=>value~" and, one level down, "key:subkey<=>value~".
+/// Nothing is escaped, so keys and values must hold none of "~", "<=>" and ":".
+struct text_records {
+  std::map<record_key, record_value> values;
+  std::map<record_key, std::map<record_key, record_value>> tables;
+
+  bool operator==(const text_records&) const = default;
+};
+
+std::string encode_records(const text_records& records);
+
+/// Booleans and numbers get their type back; a record without a value is skipped.
+text_records decode_records(std::string_view text);
+
+}  // namespace zumbelo
