@@ -1,0 +1,1 @@
+"""What the recipes are made with: a synthesiser, a band, a notation and the mastering."""
