@@ -31,16 +31,14 @@ def cup_shine():
 @picture(UI + "cup_wings.png", 245, 98)
 def cup_wings():
     """A pair of wings that spread from behind the cup."""
-    def feather(length, angle, fill):
-        d = (f"M0-7C{length * 0.4} -6 {length * 0.75} -12 {length} -13"
-             f"C{length + 5} 2 {length * 0.7} 14 0 8Z")
-        return place(0, 0, path(d, fill, "#8f7fd6"), angle=angle)
+    def feathers(fill, *spreads):
+        return [place(0, 0, path(f"M0-4Q{reach * 0.6} -5 {reach - 12} -12c16-4 18 20 2 23"
+                                 f"Q{reach * 0.5} 14 0 5Z", fill, "#8f7fd6"), angle=angle)
+                for reach, angle in spreads]
 
-    down = linear(WHITE, WHITE, "#d9d2fb")
-    wing = place(146, 62, [feather(*spread, down)
-                           for spread in ((52, 26), (68, 10), (85, -7), (101, -23))],
-                 [feather(*spread, linear(WHITE, "#ffeef8"))
-                  for spread in ((36, 14), (47, -6), (60, -26))])
+    wing = place(146, 58, feathers(linear(WHITE, WHITE, "#d9d2fb"),
+                                   (52, 30), (70, 11), (87, -7), (99, -24)),
+                 feathers(linear(WHITE, "#ffe3f2"), (42, 14), (54, -7), (66, -27)))
     return [wing, flipped(wing, about=122.5)]
 
 

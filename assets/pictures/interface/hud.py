@@ -17,7 +17,7 @@ def counter_pill(left, right):
 @picture(UI + "coin_counter_end1.png", 31, 33)
 def counter_start():
     """The left end, under its coin."""
-    return [counter_pill(5, 60), circle(13, 19.9, 13, WHITE), coin(13, 19.8, 12.2)]
+    return [counter_pill(5, 60), circle(12.3, 20.6, 12.3, WHITE), coin(12.3, 20.5, 11.6)]
 
 
 @picture(UI + "coin_counter_middle.png", 5, 33)

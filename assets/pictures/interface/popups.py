@@ -1,7 +1,7 @@
 """Popup frames and what stands on them."""
 
 from ..kit import *
-from .widgets import (UI, button, coin_heap, coin_stack, key_cap, lettering, play_glyph,
+from .widgets import (FRAME, UI, button, coin_heap, coin_stack, key_cap, lettering, play_glyph,
                       popup_frame, rays, tick_glyph)
 
 DEEP_BLUE = Ramp("#3f9dff", "#1f74f0", "#1655d0", "#0f358c")
@@ -10,9 +10,23 @@ DEEP_VIOLET = Ramp("#a865f7", "#8438e2", "#6824c4", "#42148a")
 SHACKLE = "M8.5 15V10.5A6.5 6.5 0 0 1 21.5 10.5V15"
 LOCK_BODY = (3.5, 12.5, 23, 17, 5.5)
 
-register(UI + "ui_box.png", 205, 210, popup_frame, 205, 210, 44)
-register(UI + "daily_reward_bg.png", 410, 203, popup_frame, 410, 203, 52)
-register(UI + "pop_up_levels.png", 293, 222, popup_frame, 293, 222, 37)
+register(UI + "ui_box.png", 205, 210, popup_frame, 205, 210, 46)
+register(UI + "pop_up_levels.png", 293, 222, popup_frame, 293, 222, 38)
+
+
+@picture(UI + "daily_reward_bg.png", 410, 203)
+def daily_reward_frame():
+    """A wide frame with a garland to each side of its title."""
+    def sag(x):
+        return 9 + 9 * (1 - ((x - 107) / 98) ** 2)
+
+    colours = (BLUE, GOLD, PINK, GREEN, ORANGE, VIOLET, TEAL, RED)
+    pennant = rounded_polygon([(-8, 0), (8, 0), (0, 14)], 2.5)
+    garland = [[place(x, sag(x), path(pennant, ramp.fill, ramp.line, 1), angle=(107 - x) / 9)
+                for x, ramp in zip(range(30, 190, 22), colours)],
+               line(smooth([(x, sag(x)) for x in range(16, 206, 21)], closed=False), FRAME.line, 1)]
+    return [popup_frame(410, 203, 54, sprinkled=False), garland, flipped(garland, about=205),
+            star(205, 11, 9)]
 
 
 @picture(UI + "coin.png", 40, 43)
@@ -140,7 +154,7 @@ def television(ramp=VIOLET):
 @picture(UI + "watch_video_picture.png", 50, 38)
 def video_picture():
     """The television at the end of the strip, with the coins it pays."""
-    return [place(27, 19, television(), scale=0.94), coin_stack(43, 32.5, 5.5, 3)]
+    return [place(30, 19, television(), scale=0.9), coin_stack(43, 32.5, 5.5, 3)]
 
 
 @picture(UI + "ad_sticker.png", 27, 25)

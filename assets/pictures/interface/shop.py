@@ -100,8 +100,8 @@ def stall():
                 rect(0, 214, 473, 80, 0, linear("#9be8f0", "#5cc8e8")),
                 line(planks, "#3aa6d4", 1.2, opacity=0.6),
                 icing([0, 40, 56, 100, 116, 150, 168, 216, 232, 268, 286, 330, 346, 384, 402, 440,
-                       454, 480], 210, 232, (12, 19, 9, 15), shadow=BLUE.line),
-                sprinkles(*[(28 + i * 32, 229 + i * 5 % 7, i * 67) for i in range(14)], length=5)),
+                       454, 480], 210, 238, (12, 19, 9, 15), shadow=BLUE.line),
+                sprinkles(*[(28 + i * 32, 223.5 + i * 5 % 3, i * 67) for i in range(14)], length=5)),
         rect(5, 203, 463, 16, 8, WOOD.fill, WOOD.line), streak("M16 207.5H70", 2, (77, 207.5)),
         circle(245, 150, 84, GLOW), contact_shadow(244, 205, 66, 6, BROWN.shade),
         place(240, 154, piggy_bank()), coin_stack(166, 200, 12, 3),
@@ -118,7 +118,7 @@ def shop_sign():
     """The hanging sign. On the lowest screens only its cords are cut off."""
     return [[tube(f"M{x} -4V24", CREAM, 3, 1) for x in (44, 139)],
             button(91.5, 44, 172, 46, 20, VIOLET, lip=4),
-            [circle(x, y, 1.5, GOLD.light) for x in range(32, 160, 12) for y in (25, 63)],
+            [circle(x, 22, 3, GOLD.ball, GOLD.line, 1) for x in (44, 139)],
             lettering(91.5, 56, "SHOP", 34, linear(WHITE, GOLD.light, GOLD.base), VIOLET.line,
                       letter_spacing=2),
             coin(27, 44, 14, -12), coin(156, 44, 14, 12)]

@@ -62,20 +62,20 @@ def sprinkles(*spots, length=4, colours=SPRINKLES):
 
 def drip_stops(left, right, size=1):
     """Uneven places between two edges for `drips` to hang from."""
-    spans = (19, 10, 23, 9, 16, 11, 21, 9, 14, 10)
+    spans = (19, 7, 24, 6, 15, 7.5, 22, 6, 13, 7)
     xs = [left]
     while xs[-1] < right:
         xs.append(xs[-1] + spans[(len(xs) - 1) % len(spans)] * size)
     return xs
 
 
-def popup_frame(w, h, band=None):
+def popup_frame(w, h, band=None, sprinkled=True):
     """A pink frame round cream paper, iced from the top down to `band` to carry a title."""
     paper = (9, 8.5, w - 18, h - 22, 14)
+    corner = sprinkles((29, 14.5, 20), (17, 19, -50), (14.5, 33, 75), (42, 14, -25))
     heading = band and [
         icing(drip_stops(6, w), 0, band, (4.5, 7, 3.5, 5.5)),
-        [place(x, 0, sprinkles((16, band - 19, -50), (19.5, band - 10, 25), (14.5, band - 3, 80)),
-               scale=(side, 1)) for x, side in ((0, 1), (w, -1))]]
+        sprinkled and [corner, flipped(corner, about=w / 2)]]
     return [
         rect(1, 3, w - 2, h - 3, 22, FACE_INK, opacity=0.25),
         rect(1, 1, w - 2, h - 4, 21, FRAME.shade, FRAME.line),

@@ -75,7 +75,8 @@ def arabic():
 def taiwan():
     """The white sun."""
     return [bands(SCARLET), rect(0, 0, 11, 8, 0, NAVY),
-            place(5.7, 4.3, path(star_path(3, 1.6, 12), WHITE), circle(0, 0, 1.6, WHITE, NAVY, 0.3))]
+            place(5.7, 4.3, path(star_path(3, 1.6, 12), WHITE),
+                  circle(0, 0, 1.6, WHITE, NAVY, 0.3))]
 
 
 def india():

@@ -19,16 +19,16 @@ def face(x, y, gap, size):
 def fish():
     """A goldfish among bubbles and weed."""
     fin = "M0 0C-8-14-20-18-22-12Q-16 0-22 12C-20 18-8 14 0 0Z"
-    body = (0, 0, 27, 22)
     return [
         rect(0, 0, 96, 100, 0, linear("#8ff0f4", "#2aa6ee")),
         [tube(f"M{x} 100q-7-10 0-18t0-{tall}", GREEN, 4, 1)
          for x, tall in ((13, 16), (22, 6), (82, 12))],
         ellipse(48, 102, 60, 15, CREAM.fill),
         place(52, 52, place(-20, 0, path(fin, RED.fill, RED.line)),
-              path("M-14-16Q-8-34 12-19Z", RED.fill, RED.line), ellipse(*body, ORANGE.ball),
-              clipped(ellipse(*body), line("M-12-24Q-20 0-12 24", CREAM.light, 5)),
-              ellipse(*body, None, ORANGE.line), face(8, -4, 6.5, 1.05), shine(0, 3, 20), angle=-8),
+              path("M-14-16Q-8-34 12-19Z", RED.fill, RED.line),
+              ellipse(0, 0, 27, 22, GOLD.ball, GOLD.line),
+              line("M-13-7q-6 4 0 8q-6 4 0 8M-19-3q-5 4 0 8", GOLD.shade),
+              face(8, -4, 6.5, 1.05), shine(0, 3, 20), angle=-8),
         [[circle(x, y, r, "#ffffff55", WHITE, 1), shine(x, y, r * 0.6)]
          for x, y, r in ((80, 26, 6), (70, 15, 3.5), (19, 21, 4.5))]]
 
@@ -66,25 +66,26 @@ def muffin():
               shine(1, -37, 4, 1.4))]
 
 
-def train():
-    """A steam engine, coming head on."""
+def balloon():
+    """A hot-air balloon over the hills."""
+    envelope = "M0-32C36-32 36 6 10 26H-10C-36 6-36-32 0-32Z"
     return [
         rect(0, 0, 96, 100, 0, linear(BLUE.light, "#e2f8ff")),
-        ellipse(48, 100, 80, 32, GREEN.fill),
-        line("M36 80L26 100M60 80L70 100M28 92H68", BROWN.shade, 3),
-        rect(23, 29, 50, 48, 7, RED.fill, RED.line), rect(18, 25, 60, 8, 4, BLUE.fill, BLUE.line),
-        [rect(x, 68, 10, 18, 4, CHROME.line, FACE_INK) for x in (21, 65)],
-        path("M43 38L40 20H56L53 38Z", GOLD.across, GOLD.line),
-        [circle(*puff, WHITE) for puff in ((51, 13, 5), (60, 11, 6.5), (70, 13, 5), (81, 12, 3.5))],
-        circle(48, 56, 22, GOLD.fill, GOLD.line), circle(48, 56, 18.5, CREAM.ball, GOLD.line, 1),
-        face(48, 52, 7, 1.05), path("M33 77H63L68 86Q48 91 28 86Z", BLUE.fill, BLUE.line)]
+        [rect(x, y, 26, 10, 5, WHITE) + circle(x + 12, y, 7, WHITE)
+         for x, y in ((2, 62), (70, 24))],
+        ellipse(14, 102, 46, 20, GREEN.fill), ellipse(84, 104, 46, 24, GREEN.fill),
+        place(48, 42, line("M-8 26L-6 36M8 26L6 36", BROWN.line, 1.2),
+              rect(-9, 34, 18, 12, 4, BROWN.fill, BROWN.line), path(envelope, RED.ball),
+              clipped(envelope, ellipse(0, -3, 19, 32, GOLD.ball),
+                      rect(-30, 21, 60, 6, 0, BLUE.base)),
+              line(envelope, RED.line), face(0, -7, 7, 1.15), shine(0, -7, 21), angle=6)]
 
 
 GAMES = {
     "blubbeli": ("Blubbeli", BLUE, fish),
     "zoomunko": ("Zoomunko", VIOLET, rocket),
     "muffelina": ("Muffelina", PINK, muffin),
-    "tutuvago": ("Tutuvago", ORANGE, train),
+    "ballunio": ("Ballunio", ORANGE, balloon),
 }
 
 
@@ -94,6 +95,6 @@ def game_card(game):
     name, ramp, scene = game
     window = (6, 6, 84, 88, 11)
     return [rect(0, 2, 96, 128, 17, FACE_INK, opacity=0.3), rect(0, 0, 96, 128, 17, WHITE),
-            rect(3, 3, 90, 122, 14, linear(ramp.light, ramp.base, ramp.base, ramp.shade), ramp.line),
+            rect(3, 3, 90, 122, 14, ramp.fill, ramp.line),
             clipped(rect(*window), scene()), rect(*window, None, ramp.line, 1.2),
             lettering(48, 114.5, name, 17, WHITE, ramp.line)]

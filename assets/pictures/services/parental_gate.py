@@ -21,7 +21,7 @@ def panel():
     head = Ramp(VIOLET.base, VIOLET.shade, "#6c28c8", VIOLET.line)
     return [rect(0.75, 0.75, 181.5, 263.5, 14, linear(FRAME.light, FRAME.base), FRAME.line),
             clipped(rect(*paper), rect(*paper, WHITE), rect(0, 101, 183, 170, 0, "#eadcff"),
-                    icing(drip_stops(-2, 183, 0.8), 0, 62, (3, 5, 2.5, 4), head, VIOLET.light),
+                    icing(drip_stops(-2, 183, 0.8), 0, 64, (3, 5, 2.5, 4), head, VIOLET.light),
                     circle(47.5, 35.5, 25.5, WHITE), circle(47.5, 35.5, 23, "#b4ecff")),
             rect(*paper, None, FRAME.line, 1), streak("M8 24V17Q8 8 17 8H22", 1.8, opacity=0.6),
             sparkle(80, 14, 3, GOLD.light), sparkle(15, 53, 3.5, GOLD.light)]
@@ -47,8 +47,8 @@ def bear_and_cub(phase):
 
     lens = circle(8.5, -3, 6.6, None, INK, 1.6)
     parent = [
-        place(-8, 13, tube("M0 0V-9", BROWN, 5.5, 1), circle(0, -9, 1.8, PINK.light),
-              angle=-42 + 18 * swing(4)),
+        place(-10, 13, tube("M0 0V-9", BROWN, 5.5, 1), circle(0, -9, 1.8, PINK.light),
+              angle=-32 + 16 * swing(4)),
         ellipse(-1, 20, 13, 14, BLUE.fill, BLUE.line, 1),
         place(-2, -4, bear_head(BROWN, 0.44 < phase < 0.5), lens, flipped(lens),
               line("M-2-4H2", INK, 1.6), scale=0.56, angle=6 * swing(1))]
@@ -82,7 +82,7 @@ def key(ramp):
 @family(GATE + "{}.png", 58, 30, range(10))
 def digit(value):
     """A key's label."""
-    return text(29, 20.8, str(value), 19, INK)
+    return text(29, 20.2, str(value), 17, INK, font=OPEN_SANS)
 
 
 @picture(GATE + "back.png", 58, 30)
