@@ -58,3 +58,50 @@ def skull(x, y, size):
                  path(head, WHITE, NIGHT.line, 1.4), circle(-5, -3, 3.2, NIGHT.line),
                  circle(5, -3, 3.2, NIGHT.line), line("M-4 5Q0 8.5 4 5", NIGHT.line, 1.4),
                  scale=size)
+
+
+def white_border(art, width):
+    """The silhouette of a drawing in white, `width` larger all round."""
+    return whitened(place(*polar(width, angle), art) for angle in range(0, 360, 24))
+
+
+def register_with_glow(stem, width, height, draw):
+    """Registers an item for sale, and the glow that lies behind it while the car carries it."""
+    def glow():
+        art = shared(draw())
+        light = rect(-width, -height, 2 * width, 2 * height, 0, "#ffe93c")
+        return [masked(blurred(1.2, white_border(art, 4)), light), white_border(art, 1.6)]
+
+    centred(f"{stem}.png", width, height)(draw)
+    centred(f"{stem}_glow.png", width, height)(glow)
+
+
+def block(x, y, width, height, radius, ramp, edge=2):
+    """A glossy box."""
+    return [rect(x, y, width, height, radius, ramp.fill, ramp.line, edge),
+            rect(x + 3, y + 2.5, width - 6, min(8, height * 0.3), min(4, radius), GLOSS,
+                 opacity=0.8)]
+
+
+def drop(x, y, size, fill=GOLD.ball, edge=CREAM.light):
+    """A drop of fuel, 24 wide at size 1."""
+    return place(x, y, path("M0-18C5-10 12-4 12 4A12 12 0 0 1-12 4C-12-4-5-10 0-18Z", fill, edge, 2),
+                 ellipse(-4.5, 2, 2.2, 4.2, WHITE, angle=14), scale=size)
+
+
+def gear(x, y, radius, ramp, teeth=8):
+    """A cog with round teeth."""
+    corners = [polar(radius * reach, (tooth + share) * 360 / teeth) for tooth in range(teeth)
+               for reach, share in ((0.76, 0), (1, 0.14), (1, 0.46), (0.76, 0.6))]
+    return place(x, y, path(rounded_polygon(corners, radius * 0.08), ramp.ball, ramp.line),
+                 circle(0, 0, radius * 0.48, None, ramp.shade, radius * 0.08),
+                 circle(0, 0, radius * 0.24, CHROME.fill, ramp.line))
+
+
+def gauge(x, y, radius, needle):
+    """A dial whose needle points `needle` degrees from straight up."""
+    zones = [line(arc(0, 0, 6.2, start, start + 56), ramp.base, 2.4)
+             for start, ramp in ((-105, RED), (-28, GOLD), (49, GREEN))]
+    return place(x, y, circle(0, 0, 11, CHROME.fill, CHROME.line), circle(0, 0, 8.6, WHITE), zones,
+                 line(f"M0 0L{point(polar(6.4, needle))}", NIGHT.line, 1.4),
+                 circle(0, 0, 1.8, NIGHT.line), scale=radius / 11)

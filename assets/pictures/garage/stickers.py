@@ -3,7 +3,7 @@
 from pictures.kit import *
 
 from . import FOLDER
-from .common import NIGHT, RAINBOW, bead, bolt_path, centred, flame, smiling_face
+from .common import NIGHT, RAINBOW, bead, bolt_path, centred, flame, smiling_face, white_border
 
 BORDER = 2.2
 CLOUD = Ramp(WHITE, "#f6f9ff", "#d0defc", "#7f8fd8")
@@ -12,8 +12,7 @@ CLOUD = Ramp(WHITE, "#f6f9ff", "#d0defc", "#7f8fd8")
 def die_cut(*drawing):
     """Lays a drawing on a white copy of itself that is a little larger all round."""
     art = shared(*drawing)
-    spread = [place(*polar(BORDER, angle), art) for angle in range(0, 360, 24)]
-    return [whitened(spread), art]
+    return [white_border(art, BORDER), art]
 
 
 def sticker(index, width, height):
