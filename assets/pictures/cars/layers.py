@@ -83,7 +83,7 @@ def shading_layer(body):
     panel_shadows = [place(1.5, 0, path(d, SHADE, SHADE, 6)) for d in body.panels]
     wells = [circle(x, y, radius + 3, WHEEL_WELL) for x, y, radius in body.wheels]
     return [
-        rounded_shading(body.shell, 11),
+        rounded_shading(body.shell, 15),
         clipped(body.shell, blurred(2, panel_shadows, opacity=0.8)),
         line(body.seams, "#b07cbc", 1.8), bare_spot(body, WHITE),
         line(body.shell, EDGE, EDGE_WIDTH),
@@ -95,11 +95,12 @@ def shading_layer(body):
 def gloss_layer(body):
     """Light on the paint, which also gives the darkest colours their form."""
     glow = radial((0, "#c8f0f0"), (0.4, "#b0e0e0", 0.75), (0.8, "#b0e0e0", 0.14),
-                  (1, "#b0e0e0", 0))
+                  (1, "#b0e0e0", 0), centre=(0, 0), radius=100, absolute=True)
     wells = [circle(x, y, radius + 3, "#000") for x, y, radius in body.wheels]
     return masked(
         [inside_edges(body), wells, bare_spot(body, "#000")],
-        [ellipse(x, y, rx, ry, glow, angle=angle) for x, y, rx, ry, angle in body.sheen],
+        [place(x, y, circle(0, 0, 100, glow), scale=(rx / 85, ry / 85), angle=angle)
+         for x, y, rx, ry, angle in body.sheen],
         place(1.6, 1, line(body.seams, "#a0c8c8", 1.2)),
         [path(d, linear((0, "#d8f4f4"), (0.55, "#b0e0e0", 0))) for d in body.panels])
 

@@ -28,8 +28,8 @@ def halo(x, y, radius, colour, opacity=0.9):
 
 def flame(length, half_height):
     """The outline of a three-tongued flame that blows left from the origin."""
-    curve = [(0, -0.6), (-0.15, -1.15), (-0.45, -1), (-0.72, -0.85), (-0.62, -0.65), (-0.56, -0.55),
-             (-0.52, -0.42), (-0.7, -0.45), (-0.85, -0.15), (-1, 0)]
+    curve = [(0, -0.6), (-0.15, -1.15), (-0.45, -1), (-0.72, -0.85), (-0.62, -0.65),
+             (-0.56, -0.55), (-0.52, -0.42), (-0.7, -0.45), (-0.85, -0.15), (-1, 0)]
     curve += [(x, -y) for x, y in reversed(curve[:-1])]
     start, *rest = (point((x * length, y * half_height)) for x, y in curve)
     return f"M{start}C{' '.join(rest)}Z"
@@ -69,8 +69,8 @@ def register_with_glow(stem, width, height, draw):
     """Registers an item for sale, and the glow that lies behind it while the car carries it."""
     def glow():
         art = shared(draw())
-        light = rect(-width, -height, 2 * width, 2 * height, 0, "#ffe93c")
-        return [masked(blurred(1.2, white_border(art, 4)), light), white_border(art, 1.6)]
+        light = rect(-width, -height, 2 * width, 2 * height, 0, "#ffc814")
+        return [masked(blurred(0.8, white_border(art, 4.2)), light), white_border(art, 1.8)]
 
     centred(f"{stem}.png", width, height)(draw)
     centred(f"{stem}_glow.png", width, height)(glow)
@@ -85,8 +85,9 @@ def block(x, y, width, height, radius, ramp, edge=2):
 
 def drop(x, y, size, fill=GOLD.ball, edge=CREAM.light):
     """A drop of fuel, 24 wide at size 1."""
-    return place(x, y, path("M0-18C5-10 12-4 12 4A12 12 0 0 1-12 4C-12-4-5-10 0-18Z", fill, edge, 2),
-                 ellipse(-4.5, 2, 2.2, 4.2, WHITE, angle=14), scale=size)
+    d = "M0-18C5-10 12-4 12 4A12 12 0 0 1-12 4C-12-4-5-10 0-18Z"
+    return place(x, y, path(d, fill, edge, 2), ellipse(-4.5, 2, 2.2, 4.2, WHITE, angle=14),
+                 scale=size)
 
 
 def gear(x, y, radius, ramp, teeth=8):

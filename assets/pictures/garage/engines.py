@@ -54,7 +54,7 @@ def twin():
     blades = [ellipse(46, 16 + side * 13, 5, 12, ORANGE.across, ORANGE.line, 1.8)
               for side in (-1, 1)]
     return [
-        feet(50, -22, 20), pipe("M-28-6Q-48-4-48 12V26", 8),
+        feet(48.5, -22, 20), pipe("M-28-6Q-48-4-48 12V26", 8),
         ellipse(-48, 29, 6, 3.4, NIGHT.base, CHROME.line, 1.8), pipe("M-2 0V-32", 9),
         block(-22, -47, 40, 17, 7, RED), line("M-12-37v4M-5-37v4M2-37v4M9-37v4", RED.line, 1.6),
         cylinder(-15, 4, 28, 3, GOLD, -32), cylinder(11, 4, 28, 3, GOLD, 32),
@@ -83,30 +83,34 @@ def star_drive():
     hull = "M-44-19C-20-36 24-36 48-27V33C24 42-20 42-44 25Z"
     rings = [line(f"M{-37 + i * 4} -40Q{-45 + i * 4} 3 {-37 + i * 4} 46", ramp.base, 4.4)
              for i, ramp in enumerate(RAINBOW)]
+    lamps = ((15, RED), (22, GREEN), (29, BLUE))
     return [
         feet(47, -18, 26), place(-46, 3, path(flame(21, 17), BLUE.base, BLUE.shade),
                                  path(flame(14, 9), WHITE)),
-        path("M22-28Q4-46-28-45Q-20-36-20-24Z", GOLD.fill, GOLD.line, 2),
+        pipe("M-22-20V-32Q-22-38-28-40", 7), pipe("M-6-24V-34Q-6-41-13-43", 7),
+        block(8, -40, 28, 16, 6, GOLD), [bead(x, -35, 2.6, ramp) for x, ramp in lamps],
         rect(-51, -16, 12, 38, 5, GOLD.fill, GOLD.line, 2), path(hull, VIOLET.fill),
         clipped(hull, rings), line(hull, VIOLET.line, 2), streak("M-8-25Q12-29 32-25", 3),
         ellipse(48, 3, 13, 32, GOLD.fill, GOLD.line, 2),
         ellipse(50, 3, 7.5, 25, NIGHT.fill, GOLD.line),
-        [line(f"M50 3l{x} {y}", CHROME.shade) for x, y in ((0, -22), (0, 22), (-5, -12), (-5, 12))],
+        place(50, 3, [place(0, 0, path("M0 0Q-10-12-4-23Q4-25 7-22Q0-12 0 0Z", CHROME.base),
+                            angle=angle) for angle in range(0, 360, 45)], scale=(0.28, 1)),
         path("M50-6Q62-4 65 3Q62 10 50 12Q46 3 50-6Z", RED.ball, RED.line, 1.8),
         circle(8, 6, 23, GOLD.ball, GOLD.line, 2), circle(8, 6, 17.5, BLUE.ball, GOLD.line),
-        halo(8, 6, 17, WHITE), star(8, 6.6, 15), [bead(*polar(20.3, a, 8, 6), 1.6, PINK)
-                                                  for a in range(0, 360, 45)],
+        halo(8, 6, 17, WHITE), star(8, 6.6, 15),
+        [bead(*polar(20.3, angle, 8, 6), 1.6, PINK) for angle in range(0, 360, 45)],
         sparkle(22, -10, 7),
     ]
 
 
 def puff(ramp, *emblem):
     """A puff of exhaust."""
-    balls = ((-12, 3, 12), (0, -8, 14.5), (13, 1, 11.5), (2, 11, 11.5))
+    balls = ((-15, 5, 9), (-9, -9, 10), (6, -11, 12), (15, 2, 9), (8, 13, 9.5), (-6, 14, 8),
+             (0, 1, 15))
+    light = linear(ramp.light, ramp.base, start=(0, -20), end=(0, 16), absolute=True)
     return [[circle(x, y, radius + 1.4, ramp.line) for x, y, radius in balls],
             [circle(x, y, radius, ramp.shade) for x, y, radius in balls],
-            [circle(x - 1.2, y - 2, radius - 2.6, linear(ramp.light, ramp.base))
-             for x, y, radius in balls], emblem]
+            [circle(x - 1, y - 1.8, radius - 1.8, light) for x, y, radius in balls], emblem]
 
 
 ENGINES = ((putt_putt, 100, 73), (twin, 120, 110), (supercharged, 140, 101), (star_drive, 145, 105))

@@ -37,7 +37,8 @@ def hook():
     casing = rect(3, 326, 29, 36, 11)
     stripes = [line(f"M0 {y}l35-18", RED.base, 6) for y in range(338, 380, 14)]
     return [
-        rings, links, tube("M17.5 358V376C17.5 385 6 385 6 398C6 415 29 415 29 397", CHROME, 7, 1.8),
+        rings, links,
+        tube("M17.5 358V376C17.5 385 6 385 6 398C6 415 29 415 29 397", CHROME, 7, 1.8),
         rect(3, 326, 29, 36, 11, GOLD.fill), clipped(casing, stripes),
         rect(3, 326, 29, 36, 11, FORM, GOLD.line, 2), bead(17.5, 344, 5.5, CHROME),
     ]

@@ -8,7 +8,7 @@ import random
 from pictures.kit import *
 
 from . import FOLDER
-from .common import NIGHT, centred
+from .common import NIGHT, centred, halo
 
 ROOM = FOLDER + "painting_room/"
 
@@ -26,7 +26,7 @@ ROUNDING = linear((0, NIGHT.line, 0.08), (0.3, NIGHT.line, 0), (0.6, NIGHT.line,
 @family(ROOM + "{}.png", 24, 24, dict(enumerate(PAINTS, start=1)))
 def swatch(colour):
     """A pot of paint, seen from above."""
-    return [circle(12, 12.7, 11.2, "#8a58d8"), circle(12, 11.8, 11, WHITE, "#8a58d8", 0.8),
+    return [circle(12, 12.4, 11.2, "#8a58d8"), circle(12, 11.8, 11, WHITE, "#8a58d8", 0.8),
             circle(12, 11.8, 9, colour, mix(colour, NIGHT.line, 0.4), 0.9),
             shine(12, 11.8, 6.2, 1.6)]
 
@@ -59,8 +59,8 @@ def pencil_gloss():
     return streak("M-5.8-10V14", 2.6, (-5.8, 19.5), 1)
 
 
-BRUSH_PAINT = "M-13-16C-16-30-3-30 3-41C13-34 16-24 13-16Q11-9 8-15Q5-18 3-12Q0-6-3-13Q-5-18-8-14" \
-              "Q-11-10-13-16Z"
+BRUSH_PAINT = ("M-13-16C-16-30-3-30 3-41C13-34 16-24 13-16Q11-9 8-15Q5-18 3-12Q0-6-3-13"
+               "Q-5-18-8-14Q-11-10-13-16Z")
 
 
 @centred(ROOM + "brush_tint.png", 35, 85)
@@ -107,7 +107,8 @@ def spray_gloss():
 def spray_can(emblem):
     """A can whose label shows what it sprays."""
     return [
-        rect(-6, -47, 12, 12, 3, ROUNDING, NIGHT.line), circle(2.4, -42.5, 1.5, WHITE, NIGHT.line, 1),
+        rect(-6, -47, 12, 12, 3, ROUNDING, NIGHT.line),
+        circle(2.4, -42.5, 1.5, WHITE, NIGHT.line, 1),
         path("M-15-22C-14-41 14-41 15-22Z", CHROME.across, CHROME.line, 1.6),
         path("M-16-5Q0-1 16-5V25Q0 29-16 25Z", CREAM.light), place(0, 12, emblem),
         rect(-16, -22, 32, 66, 3, ROUNDING, NIGHT.line, 1.6),
@@ -120,7 +121,7 @@ def mist(colour):
     chance = random.Random(3)
     droplets = [circle(*polar(13.5 * (i / 70) ** 0.65, i * 137.5), chance.uniform(0.5, 1.2), colour)
                 for i in range(70)]
-    return [circle(0, 0, 15, radial((0, colour, 0.9), (0.5, colour, 0.5), (1, colour, 0))), droplets]
+    return [halo(0, 0, 15, colour), droplets]
 
 
 def star_stamp(colour):
@@ -136,8 +137,8 @@ def flower_stamp(colour):
 
 def camouflage_stamp(colour):
     """A blotch."""
-    return path(smooth([(-12, -3), (-8, -9), (-2, -7), (4, -12), (10, -9), (7, -2), (12, 4), (8, 9),
-                        (2, 6), (-3, 12), (-9, 9), (-6, 3)]), colour)
+    return path(smooth([(-13, 1), (-10, -5), (-3, -5), (1, -10), (9, -10), (12, -5), (7, 0),
+                        (10, 5), (5, 9), (-1, 5), (-5, 10), (-10, 8)]), colour)
 
 
 # Each spray's stamp, the stamp's size, and the emblem on its can.

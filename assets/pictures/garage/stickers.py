@@ -6,6 +6,7 @@ from . import FOLDER
 from .common import NIGHT, RAINBOW, bead, bolt_path, centred, flame, smiling_face, white_border
 
 BORDER = 2.2
+FIT = 0.96  # Leaves room for the border.
 CLOUD = Ramp(WHITE, "#f6f9ff", "#d0defc", "#7f8fd8")
 
 
@@ -19,7 +20,7 @@ def sticker(index, width, height):
     """Decorates the function that draws a sticker about its centre."""
     def decorate(draw):
         name = f"{FOLDER}sticker_studio/stickers/sticker_{index}.png"
-        centred(name, width, height)(lambda: die_cut(draw()))
+        centred(name, width, height)(lambda: die_cut(place(0, 0, draw(), scale=FIT)))
         return draw
     return decorate
 
@@ -147,7 +148,8 @@ def shark():
         shape("M-40 3Q-46-14-59-17Q-56-4-52 3Q-56 10-57 18Q-46 15-40 3Z", BLUE),
         shape("M14-11Q6-22-8-22Q-5-15-8-8Z", BLUE), path(body, BLUE.fill),
         clipped(body, path("M-44 8Q10 2 60 1V30H-44Z", CLOUD.fill)), line(body, BLUE.line),
-        shape("M8 8Q4 20-10 22Q-6 14-6 7", BLUE), line("M15-4q-2 4 0 7M20-4q-2 4 0 7", BLUE.line, 1),
+        shape("M8 8Q4 20-10 22Q-6 14-6 7", BLUE),
+        line("M15-4q-2 4 0 7M20-4q-2 4 0 7", BLUE.line, 1),
         path("M28 4Q40 5 52 3Q42 17 28 4Z", RED.shade, FACE_INK, 1.1),
         path("M31 4.6l2.6 4l2.6-3.6l2.8 4l2.8-4l2.6 3.4l2.6-4Z", WHITE), eye(37, -5, 5),
         streak("M-24-3Q-12-8 2-9", 2),

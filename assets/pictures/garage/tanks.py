@@ -10,7 +10,8 @@ def oil_can():
     """A small tin with a spout."""
     tin = "M-21-4Q-21-14-8-19H4Q17-14 17-4V29Q17 37 9 37H-13Q-21 37-21 29Z"
     return [
-        tube("M-19-2Q-27-2-27 6V12Q-27 20-19 20", GREEN, 3), tube("M12 4Q22 0 22-14L25-25", CHROME, 5),
+        tube("M-19-2Q-27-2-27 6V12Q-27 20-19 20", GREEN, 3),
+        tube("M12 4Q22 0 22-14L25-25", CHROME, 5),
         block(-11, -28, 18, 11, 4, GOLD), path(tin, GREEN.fill, GREEN.line, 2),
         rect(-20, 2, 36, 25, 0, CREAM.fill), drop(-2, 16.5, 0.62, ORANGE.ball, ORANGE.line),
         streak("M-16-3Q-15-10-8-13", 2.6),
@@ -22,7 +23,7 @@ def jerrycan():
     can = "M-22-36H10Q16-36 20-31L29-20Q32-16 32-10V26Q32 38 20 38H-20Q-32 38-32 26V-26" \
           "Q-32-36-22-36ZM-17-27A4.5 4.5 0 0 0-17-18H5A4.5 4.5 0 0 0 5-27Z"
     return place(
-        -2, 5, place(23, -29, rect(-7, -10, 14, 14, 2, GOLD.shade, GOLD.line, 2),
+        -3.5, 5, place(23, -29, rect(-7, -10, 14, 14, 2, GOLD.shade, GOLD.line, 2),
                      block(-10, -16, 20, 11, 4, GOLD), angle=42),
         path(can, RED.fill, RED.line, 2.2, fill_rule="evenodd"),
         rect(-21, -11, 42, 40, 10, "#d81f48", opacity=0.55), line("M-15 29.5H14", RED.light, 1.6),
@@ -34,7 +35,8 @@ def barrel():
     side = "M-30-27Q-38 4-30 34Q0 47 30 34Q38 4 30-27Z"
     hoops = [tube(f"M-33.5 {y}Q0 {y + 11} 33.5 {y}", CHROME, 3.6) for y in (-14, 23)]
     return [
-        path(side, BLUE.across, BLUE.line, 2), hoops, ellipse(0, -27, 30, 8, BLUE.light, BLUE.line, 2),
+        path(side, BLUE.across, BLUE.line, 2), hoops,
+        ellipse(0, -27, 30, 8, BLUE.light, BLUE.line, 2),
         ellipse(0, -26.5, 24, 5, BLUE.base), block(4, -37, 16, 11, 4, RED),
         gauge(-12, -30, 9.5, 60), drop(0, 12, 0.88), streak("M-26-2Q-27 6-26 12", 3, (-25, 18)),
     ]
@@ -53,7 +55,8 @@ def rainbow_tank():
         rect(-27, -32, 54, 70, 12, FORM, VIOLET.line, 2), streak("M-20-18V10", 3.6, (-20, 18)),
         star(2, 4, 15, CREAM), path("M-24 38Q0 66 24 38Z", GOLD.fill, GOLD.line, 2),
         block(-31, 31, 62, 10, 5, GOLD), bead(0, -49, 5.5, PINK),
-        path("M-27-29C-24-52 24-52 27-29Z", GOLD.ball, GOLD.line, 2), block(-31, -34, 62, 10, 5, GOLD),
+        path("M-27-29C-24-52 24-52 27-29Z", GOLD.ball, GOLD.line, 2),
+        block(-31, -34, 62, 10, 5, GOLD),
         [bead(x, y, 2.4, TEAL) for x in (-20, 0, 20) for y in (-29, 36)],
     ]
 

@@ -6,7 +6,7 @@ car and the goods the most saturated things on screen.
 
 from pictures.kit import *
 
-from . import FOLDER, decorations, engines, stickers, wheels
+from . import FOLDER, decorations, engines, stickers, tanks, wheels
 from .common import RAINBOW, bead, block, drop, gauge, gear, halo
 
 WIDTH, HEIGHT = 1140, 360
@@ -16,7 +16,7 @@ FLOOR = 238
 
 def shelf(x, y, width):
     """A plank on two brackets."""
-    brackets = [path(f"M{x + side * width * 0.34 - 3} {y + 5}h6v8q-3 5-6 0Z", BROWN.base, BROWN.line, 1)
+    brackets = [rect(x + side * width * 0.34 - 3, y, 6, 15, 3, BROWN.base, BROWN.line, 1)
                 for side in (-1, 1)]
     return [rect(x - width / 2 + 2, y + 4, width, 7, 3, INK, opacity=0.12), brackets,
             rect(x - width / 2, y, width, 6, 3, BROWN.fill, BROWN.line, 1)]
@@ -35,8 +35,10 @@ def paint_pot(x, y, ramp, size=1):
 
 def splash(x, y, size, ramp):
     """Paint thrown at the wall."""
-    reaches = (16, 8, 13, 7, 18, 8, 12, 8, 17, 7, 14, 8)
-    return place(x, y, path(smooth(polar(r, i * 30) for i, r in enumerate(reaches)), ramp.base),
+    lobes = ((0, 14, 4), (55, 11, 3), (105, 15, 4.6), (170, 12, 3), (235, 15, 3.6), (295, 11, 4.6))
+    runs = [[line(f"M0 0L{point(polar(reach, angle))}", ramp.base, radius * 1.4),
+             circle(*polar(reach, angle), radius, ramp.base)] for angle, reach, radius in lobes]
+    return place(x, y, circle(0, 0, 10, ramp.base), runs,
                  circle(20, -8, 2.4, ramp.base), circle(-15, 16, 1.8, ramp.base),
                  streak("M-5-2Q-4-5-1-6", 1.8), scale=size, angle=x * 5)
 
@@ -87,8 +89,8 @@ def present(x, y, size, ramp):
     """A wrapped box, standing on (x, y)."""
     bow = path("M0-32C-6-44-18-42-14-34Q-8-31 0-32Z", GOLD.fill, GOLD.line, 1)
     return place(x, y, bow, flipped(bow), rect(-17, -26, 34, 26, 3, ramp.fill, ramp.line, 1),
-                 block(-20, -33, 40, 9, 3, ramp, 1), rect(-3.5, -33, 7, 33, 1, GOLD.fill, GOLD.line, 1),
-                 scale=size)
+                 block(-20, -33, 40, 9, 3, ramp, 1),
+                 rect(-3.5, -33, 7, 33, 1, GOLD.fill, GOLD.line, 1), scale=size)
 
 
 def decoration_studio():
@@ -136,7 +138,8 @@ def tank_shop():
     ]
     return [
         clipped(door, outside), line(door, ORANGE.shade, 9), line(door, CREAM.light, 6.5),
-        contact_shadow(-50, 247, 38, 6), tube("M-30 176Q-14 180-18 206T-26 196", wheels.RUBBER, 3, 1),
+        contact_shadow(-50, 247, 38, 6),
+        tube("M-30 176Q-14 180-18 206T-26 196", wheels.RUBBER, 3, 1),
         block(-74, 148, 46, 96, 11, RED, 1), rect(-67, 160, 32, 28, 6, CREAM.fill, RED.line, 1),
         gauge(-51, 174, 11.5, 70), drop(-51, 214, 0.8), block(-78, 237, 54, 10, 4, CHROME, 1),
         bead(-51, 137, 12, GOLD),
@@ -157,7 +160,7 @@ ROOMS = (
     (GOLD, lambda: star(0, 1, 19, PINK, width=1), sticker_studio),
     (VIOLET, lambda: place(0, -1, decorations.crown(), scale=0.38), decoration_studio),
     (TEAL, lambda: place(-1, -1, engines.twin(), scale=0.35), engine_shop),
-    (ORANGE, lambda: drop(0, 1, 1.05, RED.ball, RED.line), tank_shop),
+    (ORANGE, lambda: place(0, 0, tanks.jerrycan(), scale=0.43), tank_shop),
 )
 
 
@@ -171,8 +174,8 @@ def room(ramp, emblem, furnishings):
         rect(-half, 0, ROOM_WIDTH, FLOOR, 0, linear(ramp.light, mix(ramp.light, WHITE, 0.6))),
         stripes, rect(-half, 196, ROOM_WIDTH, 42, 0, mix(ramp.light, ramp.base, 0.25)),
         rect(-half, 193, ROOM_WIDTH, 5, 0, WHITE), rect(-half, FLOOR - 7, ROOM_WIDTH, 7, 0, WHITE),
-        line("M-12 28V44M12 28V44", ramp.shade, 1.6), place(1, 4, path("".join(flaps), ramp.shade),
-                                                            opacity=0.3), awning,
+        line("M-12 28V44M12 28V44", ramp.shade, 1.6),
+        place(1, 4, path("".join(flaps), ramp.shade), opacity=0.3), awning,
         circle(1, 65, 26, ramp.shade, opacity=0.3), circle(0, 62, 26, ramp.fill, ramp.line, 1),
         circle(0, 62, 22.5, WHITE), place(0, 62, emblem()), furnishings(),
     ]
