@@ -1,0 +1,1 @@
+"""What the race draws, apart from the car and the counters."""
