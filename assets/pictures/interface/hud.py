@@ -1,6 +1,7 @@
 """The coin counters and the fuel bar."""
 
 from ..kit import *
+from ..race.pickups import fuel_can
 from .widgets import UI
 
 TROUGH = (4, 4, 217, 17, 8.5)
@@ -36,6 +37,12 @@ def tally_end():
 def counter_end():
     """The right end of the purse."""
     return [counter_pill(-20, 24.5), sparkle(21, 11.5, 5), sparkle(21, 11.5, 3.4, GOLD.base)]
+
+
+@picture(UI + "tank_icon.png", 20, 25)
+def fuel_icon():
+    """The can beside the bar."""
+    return place(0, 0, fuel_can(), scale=(20 / 40, 25 / 47))
 
 
 @picture(UI + "progress_bar_1.png", 225, 25)
