@@ -95,7 +95,7 @@ def iced_hill(x, top, reach):
     """A green dome under pink icing."""
     cap = backdrop.dome_cap(0, reach)
     topping = [place(1, 2.5, path(cap, "#35b85a", opacity=0.35)),
-               path(cap, "#fbdcec", "#ecacca", 1),
+               path(cap, "#ffe6f2", "#ecacca", 1),
                materials.sprinkles(materials.scatter(x, 9, -reach * 0.3, 9, reach * 0.3, 19), 0.8)]
     return place(x, top, materials.solid(backdrop.dome(0, reach), HILL, topping, pen=0),
                  backdrop.dome_gloss(0, reach))
@@ -117,7 +117,7 @@ def lollipop(x, y, scale, angle, swirl):
 def candy_country():
     """A road through the first island on a sunny morning."""
     rock = Ramp("#eea3b5", "#f5c0cc", "#fde6ea", None)
-    far_rock = Ramp("#f3d5e6", "#f8e2ee", "#fff1ee", None)
+    far_rock = Ramp("#cfc0f5", "#dccdf8", "#f3ecff", None)
     beams = radial((0, WHITE, 0.6), (1, WHITE, 0), centre=(0, 0), radius=420, absolute=True)
     road = "M-10 280C90 252 140 293 204 289S440 250 560 260S670 278 714 272"
     return [
@@ -141,7 +141,7 @@ def candy_country():
         place(0, 11, line(road, "#7cf776", 15, stroke_dasharray="0 13")),
         place(0, 7, line(road, "#7cf776", 10)), tube(road, track.ROADS[1], 7, 1.2),
         [place(x, y, scenery.tuft(), scale=0.6) for x, y in ((44, 267), (404, 264), (624, 264))],
-        [materials.flower(x, y, 4.5) for x, y in ((96, 291), (452, 290), (520, 284))]]
+        [materials.flower(x, y, 4.5) for x, y in ((452, 290), (520, 284))]]
 
 
 @picture(SPLASH + "crosspromotion.png", 704, 103)
