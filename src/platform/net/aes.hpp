@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zumbelo {
+
+/// Encrypts with AES-256-CBC and PKCS #7 padding. The key is cut or filled with zeros to 32 bytes
+/// and the IV is zero, so equal input gives equal output: fit for identifiers, not for secrets.
+std::string aes_256_cbc_encrypt(std::string_view data, std::string_view key);
+
+}  // namespace zumbelo
