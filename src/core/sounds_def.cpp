@@ -118,7 +118,9 @@ constexpr sound_definition definitions[] = {
 
 }  // namespace
 
-std::span<const sound_definition> sounds_def() { return definitions; }
+std::span<const sound_definition> sounds_def() {
+  return definitions;
+}
 
 const sound_definition* find_sound_definition(std::string_view name) {
   const auto* const found = std::ranges::find(definitions, name, &sound_definition::name);

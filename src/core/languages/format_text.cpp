@@ -13,7 +13,9 @@ constexpr std::string_view whole_conversions = "dixXo";
 constexpr std::string_view real_conversions = "feEgG";
 constexpr double largest_whole = 1e18;
 
-bool is_one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+bool is_one_of(char c, std::string_view set) {
+  return set.find(c) != std::string_view::npos;
+}
 
 /// The directive that `text` starts with, or nothing. Two digits are enough for any width.
 std::string_view leading_directive(std::string_view text) {

@@ -12,7 +12,9 @@ constexpr std::array<std::string_view, 6> names{"amazon",  "play",   "itunes",
 
 }  // namespace
 
-std::string_view to_string(app_store store) { return names.at(static_cast<std::size_t>(store)); }
+std::string_view to_string(app_store store) {
+  return names.at(static_cast<std::size_t>(store));
+}
 
 std::optional<app_store> parse_app_store(std::string_view name) {
   const auto* const found = std::ranges::find(names, name);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/display/group.hpp"
+#include "platform/display/shape.hpp"
+
+namespace zumbelo {
+
+/// A picture that accumulates whatever is drawn into it, transparent at first.
+class canvas : public shape {
+ public:
+  canvas(runtime& platform, extent size);
+
+  /// Takes the objects for the next `invalidate`; its origin is the canvas's centre.
+  group& pending();
+  /// Draws the pending objects into the picture, and destroys them.
+  void invalidate();
+  /// Makes the picture transparent.
+  void clear();
+
+  /// Writes the picture at full resolution into the documents directory, whole or not at all.
+  bool save_png(std::string_view name);
+
+  std::optional<bounds> local_bounds() const override;
+  void draw(painter& with) const override;
+};
+
+}  // namespace zumbelo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/shape.hpp"
+
+namespace zumbelo {
+
+/// A shape of plain colour, with an outline while `stroke_width` is above 0.
+class figure : public shape {
+ public:
+  using shape::shape;
+
+  /// Multiplied by `fill`.
+  std::optional<gradient> shading;
+  color stroke = white;
+  double stroke_width = 0;
+};
+
+class rectangle : public figure {
+ public:
+  rectangle(runtime& platform, extent drawn_size) : figure(platform), size(drawn_size) {}
+
+  extent size;
+  double corner_radius = 0;
+
+  std::optional<bounds> local_bounds() const override { return bounds::around({}, size); }
+  void draw(painter& with) const override;
+};
+
+class circle : public figure {
+ public:
+  circle(runtime& platform, double drawn_radius) : figure(platform), radius(drawn_radius) {}
+
+  double radius;
+
+  std::optional<bounds> local_bounds() const override;
+  bool contains(point local) const override;
+  void draw(painter& with) const override;
+};
+
+/// A filled outline, which may be concave. The corners are in the object's own coordinates.
+class polygon : public figure {
+ public:
+  polygon(runtime& platform, std::vector<point> corners);
+
+  std::optional<bounds> local_bounds() const override;
+  bool contains(point local) const override;
+  void draw(painter& with) const override;
+};
+
+/// Straight strokes through points in the object's own coordinates, 1 wide at first.
+class line : public figure {
+ public:
+  line(runtime& platform, std::vector<point> through);
+
+  std::vector<point> points;
+
+  std::optional<bounds> local_bounds() const override;
+  void draw(painter& with) const override;
+};
+
+}  // namespace zumbelo

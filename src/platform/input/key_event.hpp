@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace zumbelo {
+
+enum class key_phase { down, up };
+
+/// A key, on the event bus. Names are lower case: "back", "right", "space", "q".
+struct key_event {
+  std::string name;
+  key_phase phase = key_phase::down;
+};
+
+/// Raised before a key goes to the game. Consuming it, as an open alert does, keeps the key away.
+struct key_capture_event {
+  key_event key;
+};
+
+}  // namespace zumbelo

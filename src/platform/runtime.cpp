@@ -1,0 +1,104 @@
+#include "platform/runtime.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/files.hpp"
+#include "platform/device/journal.hpp"
+#include "platform/device/log.hpp"
+#include "platform/display/display_tree.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/input/input.hpp"
+#include "platform/random_source.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "platform/time/event_bus.hpp"
+#include "platform/time/scheduler.hpp"
+#include "platform/time/wall_clock.hpp"
+
+namespace zumbelo {
+
+/// In order of dependence: a service may use those above it while it is made and unmade.
+struct runtime::services {
+  // Makes the services reachable before the first of them is constructed.
+  struct registration {
+    registration(runtime& platform, services* all) { platform.services_ = all; }
+  };
+
+  explicit services(runtime& owner) : platform(owner) {}
+
+  runtime& platform;
+  registration registered{platform, this};
+
+  zumbelo::journal journal{platform};
+  zumbelo::files files{platform.options()};
+  random_source random{platform.options().seed};
+  wall_clock clock{platform};
+  zumbelo::screen screen{platform.options()};
+  event_bus events{platform};
+  scheduler timers{platform};
+  scheduler tweens{platform};
+  zumbelo::input input{platform};
+  // (here: renderer, textures, device, plugins, http, audio, physics)
+  display_tree display{platform};
+  scene_manager scenes{platform};
+  // (here: particles, alerts)
+};
+
+runtime::runtime(runtime_options options) : options_(std::move(options)) {
+  services_ = new services(*this);
+}
+
+runtime::~runtime() {
+  // Display objects and pending callbacks may hold on to any service, so they go first.
+  display().clear();
+  timers().clear();
+  tweens().clear();
+  events().clear();
+  delete services_;
+}
+
+void runtime::step() {
+  ++frame_;
+  input().deliver();
+  // (here: network and plugin answers, sound completions)
+  timers().advance();
+  tweens().advance();
+  events().dispatch(frame_event{});
+  // (here: physics and its contact events, particles, the renderer's end of frame)
+  events().sweep();
+  display().sweep();
+}
+
+void runtime::request_exit(int code) {
+  if (exit_code_) return;
+  exit_code_ = code;
+  journal().record("exit", nlohmann::json::object());
+}
+
+void runtime::report_error(const std::exception& error) {
+  journal().record("error", {{"message", error.what()}});
+  log_line(std::string("Unhandled error: ") + error.what());
+  // A handler that fails itself must not be asked about its own failure.
+  if (reporting_error_) return;
+  reporting_error_ = true;
+  const bool handled = events().dispatch(unhandled_error_event{error.what(), typeid(error).name()});
+  reporting_error_ = false;
+  if (!handled) request_exit(1);
+}
+
+// clang-format off
+group& runtime::stage() { return display().stage(); }
+group& runtime::overlay() { return display().overlay(); }
+wall_clock& runtime::clock() { return services_->clock; }
+display_tree& runtime::display() { return services_->display; }
+event_bus& runtime::events() { return services_->events; }
+files& runtime::files() { return services_->files; }
+input& runtime::input() { return services_->input; }
+journal& runtime::journal() { return services_->journal; }
+random_source& runtime::random() { return services_->random; }
+scene_manager& runtime::scenes() { return services_->scenes; }
+screen& runtime::screen() { return services_->screen; }
+scheduler& runtime::timers() { return services_->timers; }
+scheduler& runtime::tweens() { return services_->tweens; }
+// clang-format on
+
+}  // namespace zumbelo
