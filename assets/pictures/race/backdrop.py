@@ -12,10 +12,10 @@ TINT_SHADE = "#c4bfdc"
 
 # Hills are rows of domes (x, top, half width), listed back to front. A piece may be mirrored, so
 # wherever it meets another it ends in half of the same symmetrical dome.
-JOINT = (84, 104)
+JOINT = (72, 104)
 HILL_ROWS = {
-    "hill": (400, [(128, 38, 112), (282, 56, 104), (0, *JOINT), (400, *JOINT)]),
-    "hillend": (200, [(98, 58, 100), (0, *JOINT)]),
+    "hill": (400, [(128, 38, 112), (282, 50, 104), (0, *JOINT), (400, *JOINT)]),
+    "hillend": (200, [(98, 48, 100), (0, *JOINT)]),
 }
 
 
@@ -38,7 +38,7 @@ def dome_cap(top, reach):
 def dome_body(top, reach):
     """The layer of a dome that takes the island's first colour."""
     d = dome(top, reach)
-    flanks = linear("#d4d2e6", WHITE, WHITE, "#d4d2e6", end=(1, 0))
+    flanks = linear("#dfdeee", WHITE, WHITE, "#dfdeee", end=(1, 0))
     spots = (ellipse(side * reach * x, top + y, size, size * 0.7, TINT_SHADE, opacity=0.4)
              for side in (-1, 1) for x, y, size in ((0.16, 52, 4), (0.42, 62, 3), (0.27, 76, 5)))
     shadow = place(0, 2.5, path(dome_cap(top, reach), "#a9a4cc", opacity=0.6))
@@ -81,8 +81,8 @@ for row, (row_width, row_domes) in HILL_ROWS.items():
 
 
 # (x, top, half width) of the pale peaks behind and of the peaks in front.
-FAR_PEAKS = ((238, 66, 150), (470, 74, 150))
-NEAR_PEAKS = ((142, 62, 140), (566, 78, 132), (350, 36, 170))
+FAR_PEAKS = ((238, 88, 150), (470, 94, 150))
+NEAR_PEAKS = ((142, 84, 140), (566, 98, 132), (350, 66, 170))
 
 
 def peak(x, top, reach):
@@ -133,16 +133,18 @@ def mountain_light():
 
 def pyramid(x, y, reach, height, ramp, topping, pen=0):
     """A waffle pyramid with an iced tip, standing on (x, y)."""
-    d = rounded_polygon([(-reach, 0), (0, -height), (reach, 0)], reach * 0.1)
+    corner = (reach * 0.32, reach * 0.16)
+    d = rounded_polygon([(-reach, 0), (0, -height), (reach, 0), corner], reach * 0.1)
     cell = max(reach / 5.5, 7)
-    grooves = lattice(-reach, -height, reach, 0, cell, ramp.shade, cell * 0.11, opacity=0.7)
+    grooves = [place(0, drop, lattice(-reach, -height, reach, corner[1], cell, colour, cell * 0.11,
+                                      opacity=0.7))
+               for drop, colour in ((cell * 0.1, ramp.light), (0, ramp.shade))]
     tip = icing(drip_stops(reach, -reach * 0.5, reach * 0.5, max(reach * 0.11, 5)), -height,
                 -height * 0.72, [height * share for share in (0.04, 0.08, 0.05)], topping,
                 ramp.line)
-    flank = path(polygon([(0, -height), (reach, 0), (reach * 0.32, 0)]), ramp.line, opacity=0.22)
-    return place(x, y, solid(d, ramp, place(0, cell * 0.1, lattice(
-        -reach, -height, reach, 0, cell, ramp.light, cell * 0.11, opacity=0.6)), grooves, tip,
-        flank, fill=linear(ramp.light, ramp.base), pen=pen))
+    flank = path(polygon([(0, -height), (reach, 0), corner]), ramp.line, opacity=0.22)
+    return place(x, y, solid(d, ramp, grooves, tip, flank, fill=linear(ramp.light, ramp.base),
+                             pen=pen))
 
 
 DUSK_WAFER = Ramp("#b884e8", "#8a56cc", "#6a38b0", "#34166e")
@@ -154,7 +156,7 @@ PYRAMID_LOOKS = {
 
 @family(WORLDS + "mountain_pyramid_{}.png", 440, 305, PYRAMID_LOOKS)
 def pyramids(look):
-    """A great pyramid and a lesser one, with a window each."""
+    """A great pyramid with a window, and a lesser one behind it."""
     ramp, topping, window = look
     far = Ramp(*(mix(colour, ramp.light, 0.4) for colour in ramp))
     return [pyramid(300, 312, 142, 200, far, topping), pyramid(178, 312, 182, 262, ramp, topping),
@@ -164,6 +166,7 @@ def pyramids(look):
 def jelly_mould(reach, height, ramp, tiers, pen=1):
     """A fluted jelly of several tiers, standing on the origin."""
     step = height / tiers
+    plate = [rect(-reach * 2, -height * 2, reach * 4, height * 2), ellipse(0, -1, reach, 5)]
     for tier in reversed(range(tiers)):
         half = reach * (1 - tier * 0.72 / tiers)
         foot = -tier * step * 0.96
@@ -176,7 +179,7 @@ def jelly_mould(reach, height, ramp, tiers, pen=1):
                     line(polygon([(x * 0.9 - rib * 0.4, top + step * 0.22),
                                   (x * 0.93 - rib * 0.48, top + step * 0.55)], False),
                          WHITE, rib * 0.2, opacity=0.65)]
-            yield clipped(rect(-reach * 2, -height * 2, reach * 4, height * 2), body)
+            yield clipped(plate, body)
 
 
 def whipped_cream(x, y, size, pen=1):
@@ -210,7 +213,8 @@ def truffle_hill():
 def cupcake_hill():
     """A cupcake as big as a hill."""
     case = rounded_polygon([(-50, 6), (-62, -80), (62, -80), (50, 6)], 5)
-    pleats = (line(f"M{x * 1.2}-80L{x} 0", VIOLET.shade, 2, opacity=0.4) for x in range(-40, 41, 16))
+    pleats = (line(polygon([(x * 1.2, -80), (x, 0)], False), VIOLET.shade, 2, opacity=0.4)
+              for x in range(-40, 41, 16))
     rolls = ((0, -88, 65, 18), (0, -108, 50, 16), (0, -126, 31, 13))
     return [solid(case, VIOLET, pleats, pen=1),
             (ellipse(*roll, CANDYFLOSS.fill, CANDYFLOSS.line, 1) for roll in rolls),
@@ -223,17 +227,17 @@ def cupcake_hill():
 def islet():
     """A sandbank with palms. The sea hides its foot."""
     d = "M-71 1C-60-34-34-54 0-54S60-34 71 1Z"
-    return [place(-12, -48, palm(4), scale=0.155), place(20, -46, flipped(palm(5)), scale=0.115),
+    return [place(-14, -48, palm(4, 6), scale=0.21), place(24, -44, flipped(palm(5, 5)), scale=0.16),
             solid(d, SAND, ellipse(52, -10, 40, 44, SAND.shade, opacity=0.4), pen=1),
             billows([(-28, -46, 6), (-19, -50, 7), (5, -52, 5)], GREEN, 0.8),
             streak("M-44-33Q-38-40-32-42", 2)]
 
 
-@family(WORLDS + "{}.png", 570, 153, {"fog": ("#f8fcff", 0.62), "fog_8": ("#ff9cc0", 0.55)})
+@family(WORLDS + "{}.png", 570, 153, {"fog": ("#f8fcff", 0.85), "fog_8": ("#ffb0d4", 0.8)})
 def haze(look):
-    """The haze that the backdrop fades into. Its top third is left clear, to spare the fill."""
+    """The haze that the backdrop fades into. Its top is left clear, to spare the fill."""
     colour, opacity = look
-    return rect(0, 36, 570, 117, 0, linear((0, colour, 0), (0.4, colour, opacity * 0.6),
+    return rect(0, 14, 570, 139, 0, linear((0, colour, 0), (0.42, colour, opacity * 0.55),
                                            (1, colour, opacity)))
 
 

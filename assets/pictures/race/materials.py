@@ -123,9 +123,9 @@ def smile(x, y, size, asleep=False):
         return [ellipse(side * 10, 0, 3.3, 4.2, FACE_INK), circle(side * 10 - 1, -1.6, 1.4, WHITE)]
 
     cheeks = (ellipse(side * 16, 7, 4.4, 2.8, "#ff6c9c", opacity=0.6) for side in (-1, 1))
-    mouth = "M-5.5 6Q0 7.5 5.5 6Q5 13.5 0 13.5Q-5 13.5-5.5 6Z"
+    mouth = "M-5 5.5H5Q6.4 5.5 6 7A6.1 6.1 0 0 1-6 7Q-6.4 5.5-5 5.5Z"
     return place(x, y, cheeks, eye(-1), eye(1), path(mouth, "#8c1650"),
-                 clipped(mouth, ellipse(0, 13.5, 4, 3.4, "#ff8cab")), scale=size / 10)
+                 clipped(mouth, ellipse(0, 12, 4.2, 3, "#ff6c94")), scale=size / 10)
 
 
 def flower(x, y, radius, colour=WHITE):

@@ -31,7 +31,7 @@ def dune():
     points = [(-32, 7), (-18, -2), (-6, -11), (1, -14.5), (8, -11.5), (21, 0), (32, 9), (18, 12),
               (-8, 12.4)]
     shell = solid("M0 4L-5-1Q0-7 5-1Z", PINK, line("M0 4L-2-4M0 4L2-4", PINK.shade, 0.6), pen=0.8)
-    return place(35, 15.5, heap(points, SAND, line("M-20 6q5-3 10 0t10 0M-6 0q4-3 8 0", SAND.shade,
+    return place(35, 15.5, heap(points, SAND._replace(line=CARAMEL.line), line("M-20 6q5-3 10 0t10 0M-6 0q4-3 8 0", SAND.shade,
                                                    1.2)), place(14, 5, shell, angle=15))
 
 

@@ -1,5 +1,7 @@
 """Skies, and what hangs in them or falls from them."""
 
+import math
+
 from ..kit import *
 from .materials import *
 
@@ -25,19 +27,21 @@ def rays(colour, opacity):
 
 def rainbow():
     """A pastel rainbow on the right."""
-    colours = ("#ff8fb0", "#ffc27a", "#fff38a", "#9df5a8", "#8fd6ff", "#c6a4ff")
+    colours = ("#ff9cbe", "#ffc98a", "#fff38a", "#9df5a8", "#8fd6ff", "#c6a4ff")
     return group((circle(400, 262, 205 - 9 * i, None, colour, 9.5)
-                  for i, colour in enumerate(colours)), opacity=0.7)
+                  for i, colour in enumerate(colours)), opacity=0.9)
 
 
 def aurora():
     """Curtains of northern light."""
-    def curtain(d, colour):
-        return path(d, linear((0, colour, 0), (0.7, colour, 0.35), (1, colour, 0.6)))
+    def curtain(hem, phase, colour):
+        glow = linear((0, colour, 0), (0.85, colour, 0.3), (1, colour, 0))
+        for x in range(-10, SKY_WIDTH, 4):
+            y = hem + 20 * math.sin(x / 62 + phase) + 6 * math.sin(x / 23)
+            height = 58 + 14 * math.sin(x / 7 + phase)
+            yield rect(x, y - height, 12, height, 0, glow)
 
-    return blurred(4, curtain("M-20 20H590V70C470 150 400 60 300 110S90 90-20 150Z", "#4ff0d0"),
-                   curtain("M-20 70H590V150C480 110 420 190 300 160S80 170-20 110Z", "#ff8fe0"),
-                   opacity=0.7)
+    return blurred(2, curtain(132, 3, "#ff8fe0"), curtain(96, 0.5, "#3cf5c8"), opacity=0.85)
 
 
 def wisps(colour, opacity):
@@ -70,8 +74,8 @@ def far_sea():
 
 def star_dust(colour):
     """A faint band of far stars."""
-    haze = radial((0, colour, 0.4), (1, colour, 0))
-    return [ellipse(360, 90, 300, 55, haze, angle=-14),
+    haze = radial((0, colour, 0.4), (1, colour, 0), centre=(0, 0), radius=60, absolute=True)
+    return [place(360, 90, circle(0, 0, 60, haze), scale=(5, 1), angle=-14),
             (circle(x, y, 0.5 + i % 3 * 0.25, WHITE, opacity=0.55)
              for i, (x, y) in enumerate(scatter(3, 90, 0, 0, SKY_WIDTH, 200)))]
 
@@ -104,9 +108,9 @@ def sky(look):
 
 def twinkles(points, size):
     """Stars of three sorts, for adding to a dark sky."""
-    halo = radial((0, "#fff6c8", 0.5), (1, "#fff6c8", 0))
+    glow = radial((0, "#fff6c8", 0.5), (1, "#fff6c8", 0))
     for i, (x, y) in enumerate(points):
-        yield circle(x, y, size * (1.5, 1.2, 0.6)[i % 3], halo)
+        yield circle(x, y, size * (1.5, 1.2, 0.6)[i % 3], glow)
         yield (sparkle(x, y, size * 1.2),
                place(x, y, path(star_path(3, 1.5), "#fff3a0", "#fff3a0", 1.2), scale=size / 4.5,
                      angle=i * 23),

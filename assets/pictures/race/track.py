@@ -99,7 +99,7 @@ def bridge_sign():
 @picture(WORLDS + "sign_2.png", 33, 70)
 def bubble_sign():
     """Warns of bubbles."""
-    return signpost(VIOLET, circle(0, 0, 12, "#8fd6ff"), soap_bubble(-3, 2.5, 6),
+    return signpost(VIOLET, circle(0, 0, 12, BLUE.shade), soap_bubble(-3, 2.5, 6),
                     soap_bubble(4.5, -4, 4.2), soap_bubble(6, 4.5, 2.4))
 
 

@@ -19,6 +19,7 @@ def bough(y, reach, height, tip):
 def fir(ramp, topping=None, pen=OUTLINE):
     """A fir of three tiers, 164 high. `topping` is poured over each tier."""
     tiers = [(-28, 56, 72, 12), (-68, 45, 64, 10), (-105, 32, 58, 7)]
+    yield contact_shadow(0, -4, 34, 4, ramp.line)
     yield path("M-8-34H8Q8-10 13-2Q0 1-13-2Q-8-10-8-34Z", BROWN.across, BROWN.line, pen)
     yield rect(-8, -26, 16, 11, 0, BROWN.line, opacity=0.4)
     fill = linear(ramp.light, ramp.base, ramp.shade, start=(0.15, 0.1), end=(0.85, 0.9))
@@ -57,10 +58,11 @@ def trunk(ramp, pen=OUTLINE):
     d = ("M-19-3Q-8-12-8-50C-8-90-4-110-10-134Q-22-152-44-168L-36-178Q-16-164-5-152L-4-190H7L8-146"
          "Q20-160 38-172L45-162Q22-146 11-126C8-100 10-80 9-50Q9-12 20-3Q8 1 2-3Q-6 1-19-3Z")
     bark = line("M-2-22Q0-40-2-56M3-72Q4-88 2-104", ramp.line, 1.4, opacity=0.4)
-    return solid(d, ramp, bark, ellipse(0, -158, 60, 26, ramp.line, opacity=0.35),
-                 line("M-5-30V-96", WHITE, 2, opacity=0.4),
-                 fill=linear((0.38, ramp.light), (0.5, ramp.base), (0.62, ramp.shade), end=(1, 0)),
-                 pen=pen)
+    shadow = contact_shadow(0, -5, 38, 5, ramp.line)
+    return shadow + solid(
+        d, ramp, bark, ellipse(0, -158, 60, 26, ramp.line, opacity=0.35),
+        line("M-5-30V-96", WHITE, 2, opacity=0.4), pen=pen,
+        fill=linear((0.38, ramp.light), (0.5, ramp.base), (0.62, ramp.shade), end=(1, 0)))
 
 
 CROWN = ((0, -238, 39), (-44, -218, 33), (44, -218, 33), (-52, -182, 28), (53, -182, 27),
@@ -130,16 +132,16 @@ def lantern_tree():
 
 def frond(length, pen):
     """A notched palm leaf that arches to the right of the origin."""
-    d = "M0 0C18-34 72-36 100 10L84 3L81-7L75 1L62-2L58-13L52-3L39-3L35-13L30-2Q14 0 0 0Z"
+    d = "M0 0C14-40 76-42 100 14L84 8L80-4L75 6L62 4L58-8L52 3L39 3L35-8L30 3Q14 4 0 0Z"
     return place(0, 0, solid(d, GREEN, line("M2-2C26-26 70-26 97 6", GREEN.light, 1.8),
                              pen=pen * 100 / length), scale=length / 100)
 
 
 @prop("tree_palm", 205, 295)
-def palm(pen=OUTLINE):
+def palm(pen=OUTLINE, joints=10):
     """A leaning coconut palm."""
     def joint(i):
-        share = i / 10
+        share = i / joints
         x, y, half = -14 + 16 * share ** 2 - 9 * share * (1 - share), -2 - 22 * i, 11 - i * 0.45
         d = rounded_polygon([(-half + 1.5, 0), (-half - 1, -27), (half + 1, -27), (half - 1.5, 0)],
                             4)
@@ -148,7 +150,9 @@ def palm(pen=OUTLINE):
     leaves = ((-58, 66), (-22, 92), (16, 96), (52, 76))
     crown = [place(0, 0, frond(length, pen), angle=angle) for angle, length in leaves]
     nuts = (bead(x, y, 9.5, CHOCOLATE, pen) for x, y in ((-9, 6), (10, 7), (0, 16)))
-    return [(joint(i) for i in reversed(range(10))), place(0, -224, crown, flipped(crown), nuts)]
+    return [contact_shadow(-14, -5, 34, 5, WAFER.line),
+            (joint(i) for i in reversed(range(joints))),
+            place(0, -4 - 22 * joints, crown, flipped(crown), nuts)]
 
 
 CACTUS = Ramp("#a6f585", "#4fd060", "#1ea562", "#0f6b48")
@@ -169,8 +173,8 @@ def tall_cactus(pen=OUTLINE):
             solid(body, CACTUS, ribs, fill=CACTUS.across, pen=pen),
             prickles([(-43, -110), (-36, -80), (44, -130), (34, -104), (-12, -36), (11, -54),
                       (0, -78), (-11, -100), (10, -116), (2, -22)]),
-            streak("M-13-160Q-13-172-7-177", 2.6), smile(0, -148, 7.5), flower(9, -186, 11, PINK.base),
-            flower(-45, -138, 7, WHITE),
+            streak("M-13-160Q-13-172-7-177", 2.6), smile(0, -148, 7.5),
+            flower(9, -186, 11, PINK.base), flower(-45, -138, 7, WHITE),
             solid("M-32-3Q-22-15 0-13Q22-16 33-3Q0 1-32-3Z", SAND, pen=pen)]
 
 
@@ -184,8 +188,8 @@ def prickly_pear(pen=OUTLINE):
                      angle=angle)
 
     return [pad(14, -96, 11, 15, -14), pad(-30, -68, 18, 24, -34), pad(27, -68, 19, 25, 28),
-            pad(0, -35, 26, 32, 0), flower(-42, -90, 10, PINK.base), flower(43, -89, 8, ORANGE.base),
-            flower(9, -111, 7, WHITE),
+            pad(0, -35, 26, 32, 0), flower(-42, -90, 10, PINK.base),
+            flower(43, -89, 8, ORANGE.base), flower(9, -111, 7, WHITE),
             solid("M-34-3Q-22-14 0-12Q22-15 35-3Q0 1-34-3Z", SAND, pen=pen)]
 
 

@@ -1,0 +1,1 @@
+"""The world map: the sea, the route, the islands and the factory."""
