@@ -19,8 +19,9 @@ COCOA = Ramp("#e0965a", "#c4631d", "#96401a", "#5a2410")
 def knoll(x, y, reach, height, ramp, topping, pointed=False):
     """An iced hill or peak that stands on (x, y)."""
     waist, crown = (0.5, 0.22) if pointed else (0.85, 0.6)
-    d = (f"M{-reach} 0C{point((-reach * waist, -height * 0.5))} {point((-reach * crown, -height))} "
-         f"0 {-height}S{point((reach * waist, -height * 0.5))} {reach} 0Q0 6 {-reach} 0Z")
+    d = (f"M{-reach} 0C{point((-reach * waist, -height * 0.5))} "
+         f"{point((-reach * crown, -height))} 0 {-height}"
+         f"S{point((reach * waist, -height * 0.5))} {reach} 0Q0 6 {-reach} 0Z")
     cap = icing(drip_stops(reach, -reach, reach, 6), -height - 2, -height * 0.66, (3, 5.5, 4),
                 topping, ramp.line)
     flank = ellipse(reach, -height * 0.3, reach * 0.72, height, ramp.line, opacity=0.15)
@@ -93,7 +94,7 @@ def sundae():
             place(18, -12, candy_cane("M0 0V-32", 5, CHOCOLATE, PEN), angle=26),
             sweets.scoop(0, -20, 21, berry, PEN), sweets.scoop(-19, 4, 20, ICE, PEN),
             sweets.scoop(19, 4, 20, CANDYFLOSS, PEN), cherry(0, -41, 5),
-            sprinkles([(-4, -24), (8, -28), (10, -19), (22, -3), (29, 3), (-16, -3), (-11, 5)], 0.8),
+            sprinkles([(-4, -24), (8, -28), (10, -19), (22, -3), (29, 3), (-16, -3)], 0.8),
             door(0, 22, 11, 14, GOLD.fill, NIGHT.shade), lane(0, 22, 35, berry),
             model(47, 20, 0.2, trees.fir, VIOLET, SNOW),
             model(-48, 16, 0.16, trees.fir, VIOLET, SNOW)]
@@ -173,8 +174,9 @@ def beach():
 def tower(x, y, half, height, wall, roof):
     """A round tower with an onion dome and a lit window."""
     onion = "M-1 0C-1.7-.9-.5-1.4 0-2.2C.5-1.4 1.7-.9 1 0Q0 .25-1 0Z"
-    return place(x, y, path(f"M{-half} 0V{-height}H{half}V0Q0 3 {-half} 0Z", wall.across, wall.line,
-                            PEN), door(0, 6 + half - height, half * 0.7, half + 1, GOLD.light, None),
+    shaft = f"M{-half} 0V{-height}H{half}V0Q0 3 {-half} 0Z"
+    return place(x, y, path(shaft, wall.across, wall.line, PEN),
+                 door(0, 6 + half - height, half * 0.7, half + 1, GOLD.light, None),
                  place(0, -height, path(onion, roof.ball, roof.line, PEN / half),
                        line("M-.7-.55Q-.6-.9-.3-1.15", WHITE, 0.16, opacity=0.85), scale=half))
 

@@ -64,7 +64,7 @@ def balloons():
 def canyon_clouds():
     """Small clouds that drift round the mesas."""
     return [place(x, y, sky.cloud(), scale=scale)
-            for x, y, scale in ((-47, -9, 0.3), (-7, -11, 0.18), (18, -5, 0.25))]
+            for x, y, scale in ((-46, -9, 0.3), (-7, -11, 0.18), (18, -5, 0.25))]
 
 
 @centred("7_palm", 48, 60)

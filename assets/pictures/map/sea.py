@@ -25,8 +25,8 @@ def sea():
 @family(MAP + "waves_{}.png", 672, 360, (1, 2))
 def waves(seed):
     """One of two sets of wavelets that fade into each other, larger towards the viewer."""
-    return [place(x, y, line("M-12 0q4 5 8 0q4 5 8 0q4 5 8 0" if i % 3 else "M-8 0q4 5 8 0q4 5 8 0",
-                             WHITE, 2.4), scale=0.4 + y / 400)
+    return [place(x, y, line("M-12 0" + "q4 5 8 0" * (3 if i % 3 else 2), WHITE, 2.4),
+                  scale=0.4 + y / 400)
             for i, (x, y) in enumerate(scatter(seed, 90, 20, HORIZON + 10, 652, 350))]
 
 

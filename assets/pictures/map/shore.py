@@ -61,7 +61,8 @@ class Slab(NamedTuple):
     def iced(self, ramp, depths=(2.5, 5, 2, 4.5, 3)):
         """Icing over the top that runs down the side."""
         rx = self.rx + 1.5
-        xs = [rx * math.sin(math.radians(-90 + 180 * (i + 0.14 * (i % 2)) / 17)) for i in range(18)]
+        xs = [rx * math.sin(math.radians(-90 + 180 * (i + 0.14 * (i % 2)) / 17))
+              for i in range(18)]
         xs[-1] = rx
         edge = drips(xs, lambda x: self.front(x * self.rx / rx) + 2.5, depths)
         d = f"M{edge}V{self.y}A{rx} {self.ry + 1} 0 0 0 {-rx} {self.y}Z"

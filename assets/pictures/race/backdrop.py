@@ -227,7 +227,8 @@ def cupcake_hill():
 def islet():
     """A sandbank with palms. The sea hides its foot."""
     d = "M-71 1C-60-34-34-54 0-54S60-34 71 1Z"
-    return [place(-14, -48, palm(4, 6), scale=0.21), place(24, -44, flipped(palm(5, 5)), scale=0.16),
+    return [place(-14, -48, palm(4, 6), scale=0.21),
+            place(24, -44, flipped(palm(5, 5)), scale=0.16),
             solid(d, SAND, ellipse(52, -10, 40, 44, SAND.shade, opacity=0.4), pen=1),
             billows([(-28, -46, 6), (-19, -50, 7), (5, -52, 5)], GREEN, 0.8),
             streak("M-44-33Q-38-40-32-42", 2)]

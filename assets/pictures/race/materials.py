@@ -20,7 +20,7 @@ SPRINKLES = ("#ffe94d", "#5fd0ff", WHITE, "#ff6cb3", "#9dff7a", "#b77cff")
 
 
 def prop(name, width, height):
-    """Decorates a function that draws a standing thing, its origin under the middle of its foot."""
+    """Decorates a function that draws a standing thing, with the origin under its foot."""
     def decorate(draw):
         register(f"{WORLDS}{name}.png", width, height, lambda: place(width / 2, height, draw()))
         return draw
@@ -28,7 +28,7 @@ def prop(name, width, height):
 
 
 def props(width, height, members):
-    """Like `prop`, for a function that draws one variant for each name -> argument of `members`."""
+    """Like `prop`, for several variants: `members` maps each name to the function's argument."""
     def decorate(draw):
         for name, argument in members.items():
             prop(name, width, height)(lambda argument=argument: draw(argument))

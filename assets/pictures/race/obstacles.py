@@ -31,8 +31,9 @@ def dune():
     points = [(-32, 7), (-18, -2), (-6, -11), (1, -14.5), (8, -11.5), (21, 0), (32, 9), (18, 12),
               (-8, 12.4)]
     shell = solid("M0 4L-5-1Q0-7 5-1Z", PINK, line("M0 4L-2-4M0 4L2-4", PINK.shade, 0.6), pen=0.8)
-    return place(35, 15.5, heap(points, SAND._replace(line=CARAMEL.line), line("M-20 6q5-3 10 0t10 0M-6 0q4-3 8 0", SAND.shade,
-                                                   1.2)), place(14, 5, shell, angle=15))
+    ripples = line("M-20 6q5-3 10 0t10 0M-6 0q4-3 8 0", SAND.shade, 1.2)
+    return place(35, 15.5, heap(points, SAND._replace(line=CARAMEL.line), ripples),
+                 place(14, 5, shell, angle=15))
 
 
 @picture(WORLDS + "obstacle_sand_2.png", 65, 36)
@@ -89,7 +90,8 @@ def balloon(ramp, pen=1.3):
 def soap_bubble(x, y, radius):
     """A see-through bubble with a rainbow rim."""
     film = radial((0.5, "#d8f4ff", 0.14), (0.85, "#a6e0ff", 0.45), (1, "#e6c8ff", 0.85))
-    return place(x, y, circle(0, 0, 23.5, film, "#5a9cf0", 1.3), circle(0, 0, 22.4, None, WHITE, 1),
+    return place(x, y, circle(0, 0, 23.5, film, "#5a9cf0", 1.3),
+                 circle(0, 0, 22.4, None, WHITE, 1),
                  line(arc(0, 0, 19, 105, 150), "#ff9cd9", 2.4),
                  line(arc(0, 0, 19, 160, 185), "#fff38a", 2.4), shine(0, 0, 17.5, 3.6, 0.95),
                  scale=radius / 24.5)
@@ -102,7 +104,8 @@ def mist(ramp):
     """A curl of mist, 100 by 50, about the origin."""
     balls = [(-35, 8, 14), (35, 8, 14), (-16, -6, 18), (13, -7, 19), (-14, 11, 14), (13, 11, 14)]
     return group(billows(balls, ramp, 0),
-                 line("M-22 6q8 6 14-1q3-7-4-7M8 10q12 4 17-4q2-7-5-6", ramp.line, 1.5), opacity=0.85)
+                 line("M-22 6q8 6 14-1q3-7-4-7M8 10q12 4 17-4q2-7-5-6", ramp.line, 1.5),
+                 opacity=0.85)
 
 
 @family(WORLDS + "obstacle_fog_{}.png", 104, 56,

@@ -20,7 +20,8 @@ def grass():
 @prop("dots_ground", 75, 30)
 def crumbs():
     """Sugar pearls and strands, which suit ground of any colour."""
-    pearls = ((-27, -12, 3.2, SNOW), (-4, -21, 2.4, GOLD), (10, -8, 3.6, SNOW), (29, -18, 2.6, MINT))
+    pearls = ((-27, -12, 3.2, SNOW), (-4, -21, 2.4, GOLD), (10, -8, 3.6, SNOW),
+              (29, -18, 2.6, MINT))
     return [([contact_shadow(x + 0.6, y + size, size * 1.7, size * 0.7), bead(x, y, size, ramp, 0)]
              for x, y, size, ramp in pearls),
             sprinkles([(-16, -22), (-12, -8), (15, -23), (25, -6)], 1.1)]

@@ -125,7 +125,8 @@ def stars(seed):
 
 def halo(radius, colour):
     """The glow round a sun or a moon."""
-    return circle(0, 0, radius, radial((0.45, colour, 0.75), (0.75, colour, 0.25), (1, colour, 0)))
+    return circle(0, 0, radius, radial((0.45, colour, 0.75), (0.75, colour, 0.25), (1, colour, 0),
+                                       centre=(0, 0), radius=radius, absolute=True))
 
 
 def petals(d, count, ramp, offset=0):

@@ -55,7 +55,8 @@ def star_lolly():
 @picture(WORLDS + "lolipop_stick.png", 12, 54)
 def lolly_stick():
     """A paper stick with a bow."""
-    stripes = (path(f"M4.2 {y}l3.6-3v3.4l-3.6 3Z", PINK.base, opacity=0.6) for y in range(20, 50, 8))
+    stripes = (path(f"M4.2 {y}l3.6-3v3.4l-3.6 3Z", PINK.base, opacity=0.6)
+               for y in range(20, 50, 8))
     bow = "M0 0C-2-4-5.4-4-5.2 0C-5.4 4-2 4 0 0C2-4 5.4-4 5.2 0C5.4 4 2 4 0 0Z"
     return [rect(3.7, -3, 4.6, 56, 2, "#fffaf3", "#c58aa0", 1.2), stripes,
             place(6, 8, path(bow, GOLD.fill, GOLD.line, 1), circle(0, 0, 1.6, GOLD.base, GOLD.line,
@@ -106,7 +107,7 @@ def cornet(x, top, reach, height, pen=OUTLINE):
 @prop("ice_cream", 120, 160)
 def ice_cream():
     """A giant cornet of three scoops, planted in cream."""
-    return [cornet(0, -76, 32, 84), billows([(-15, -8, 6), (15, -8, 6), (-6, -9, 7.5),
+    return [cornet(0, -76, 32, 76), billows([(-15, -8, 6), (15, -8, 6), (-6, -9, 7.5),
                                              (6, -9, 7.5)], SNOW, 1.2),
             place(27, -116, candy_cane("M0 0V-32", 7, CHOCOLATE, 1.2), angle=28),
             scoop(0, -116, 27, GOLD._replace(base="#ffeea0", light="#fffbe0", shade="#ffd05c")),
@@ -158,7 +159,8 @@ def strawberry(x, y, size, dip=None, angle=0, pen=1.3):
     """A strawberry `size` to each side, perhaps dipped in something."""
     d = "M0-12C12-17 19-8 15 3C12 11 5 17 0 17S-12 11-15 3C-19-8-12-17 0-12Z"
     pips = (ellipse(px, py, 0.8, 1.3, "#fff3a0")
-            for px, py in ((-9, -2), (-2, -4), (5, -3), (11, -5), (-5, 4), (2, 3), (9, 3), (0, 11)))
+            for px, py in ((-9, -2), (-2, -4), (5, -3), (11, -5), (-5, 4), (2, 3), (9, 3),
+                           (0, 11)))
     coat = dip and [path("M-18 2Q-9 7 0 3T18 3V20H-18Z", dip.fill, dip.line, 0.8),
                     line("M-11 8L8 7M-7 12.5L6 11.5", CREAM.base, 1.3)]
     leaves = path("M0-14L-10-15L-6-11L-9-7L-2-9L1-5L3-9L10-8L7-12L10-16L2-14L2-19H0Z", GREEN.fill,
@@ -178,7 +180,8 @@ def dipped_strawberry():
 def chocolate_piece():
     """Two squares of white chocolate."""
     return place(0, -7.5, rect(-11, -5.5, 22, 11, 2, CREAM.shade, CREAM.line, 1.1),
-                 (rect(x, -4, 8.4, 7, 1.5, CREAM.fill, "#e6b888", 0.6) for x in (-9.4, 1)), angle=-7)
+                 (rect(x, -4, 8.4, 7, 1.5, CREAM.fill, "#e6b888", 0.6) for x in (-9.4, 1)),
+                 angle=-7)
 
 
 @prop("popcorn", 40, 30)
@@ -201,8 +204,9 @@ def pretzel():
     """A salted pretzel."""
     dough = Ramp("#ffd08a", "#e8923c", "#c06426", "#7a3818")
     d = "M-15-10C-4-18 8-26 7-35C5-47-24-46-24-27C-24-13-12-7 0-7"
-    salt = (rect(x, y, 2, 2, 0.5, WHITE) for x, y in ((-25, -30), (-17, -42), (-21, -17), (14, -43),
-                                                      (23, -31), (19, -16), (-2, -8), (-1, -24)))
+    salt = (rect(x, y, 2, 2, 0.5, WHITE)
+            for x, y in ((-25, -30), (-17, -42), (-21, -17), (14, -43), (23, -31),
+                         (19, -16), (-2, -8), (-1, -24)))
     return [contact_shadow(0, -4, 26, 4, dough.line),
             tube("M15-10C4-18-8-26-7-35C-5-47 24-46 24-27C24-13 12-7 0-7", dough, 7, 1.3),
             tube(d, dough, 7, 1.3), line("M-3-7.6H5", dough.base, 5), salt]

@@ -91,9 +91,11 @@ def signpost(ramp, *emblem):
 @picture(WORLDS + "sign_1.png", 33, 70)
 def bridge_sign():
     """Warns of a bridge."""
-    return signpost(ORANGE, line("M-8-5Q0 2 8-5M-4-2.4V4M0-1.5V5M4-2.4V4", BROWN.shade, 1),
-                    line("M-8 2.5Q0 7.5 8 2.5", GREEN.shade, 2.6),
-                    line("M-8-6V7M8-6V7", BROWN.line, 2))
+    return signpost(ORANGE, rect(-12, 5, 24, 8, 0, BLUE.base),
+                    line("M-9-2Q0-11 9-2M-9-2V2M-4.5-5.3V0M0-6.5V-1M4.5-5.3V0M9-2V2",
+                         BROWN.line, 1.1),
+                    path("M-12 3Q0-7 12 3V8H5.5A5.5 6 0 0 0-5.5 8H-12Z", BROWN.fill,
+                         BROWN.line, 0.9))
 
 
 @picture(WORLDS + "sign_2.png", 33, 70)

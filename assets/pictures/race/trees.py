@@ -43,7 +43,8 @@ def chocolate_pine():
     """A chocolate fir under strawberry cream."""
     sweets = ((-30, -31, GOLD), (-4, -27, TEAL), (28, -32, RED), (-17, -70, BLUE), (18, -71, GOLD),
               (2, -110, ORANGE))
-    return place(0, 0, fir(CHOCOLATE, CANDYFLOSS), (bead(x, y, 3.6, ramp) for x, y, ramp in sweets),
+    return place(0, 0, fir(CHOCOLATE, CANDYFLOSS),
+                 (bead(x, y, 3.6, ramp) for x, y, ramp in sweets),
                  cherry(0, -161, 6), scale=1.11)
 
 
@@ -183,7 +184,8 @@ def prickly_pear(pen=OUTLINE):
     """A cactus of round pads, in flower."""
     def pad(x, y, rx, ry, angle):
         return place(x, y, path(oval(0, 0, rx, ry), CACTUS.ball, CACTUS.line, pen),
-                     prickles([(-rx * 0.4, ry * 0.1), (rx * 0.4, -ry * 0.2), (rx * 0.2, ry * 0.5)]),
+                     prickles([(-rx * 0.4, ry * 0.1), (rx * 0.4, -ry * 0.2),
+                               (rx * 0.2, ry * 0.5)]),
                      line(arc(0, -ry * 0.25, rx * 0.68, -75, -25), WHITE, 2.2, opacity=0.75),
                      angle=angle)
 
