@@ -200,7 +200,7 @@ def full_moon():
 def planet():
     """A striped gobstopper with a ring."""
     def ring(d):
-        return [line(d, "#ffb62e", 7), line(d, "#fff38a", 4)]
+        return [line(d, "#ffb62e", 7, stroke_linecap="butt"), line(d, "#fff38a", 4)]
 
     ball = oval(0, 0, 26, 26)
     bands = line("M-30-15Q0-6 30-15M-30-1Q0 9 30-1M-30 14Q0 24 30 14", "#e2fff2", 5, opacity=0.7)
