@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+
+#include "platform/display/shape.hpp"
+#include "platform/render/draw_list.hpp"
+
+namespace zumbelo {
+
+inline constexpr bounds whole_picture{0, 0, 1, 1};
+
+/// One of many copies of a picture: a rectangle around the origin, put in place by `placed`.
+struct quad {
+  affine placed;
+  extent size;
+  color tint = white;
+};
+
+/// A corner of a triangle of plain colour.
+struct colored_point {
+  point at;
+  color tint;
+};
+
+/// What `display_object::draw` draws with, in the object's own coordinates. It skips what cannot
+/// be seen and gathers the rest into a `draw_list`.
+class painter {
+ public:
+  /// With `trims`, pictures are decoded now, so that their clear parts can be left out.
+  painter(draw_list& into, const affine& to_pixels, const effect_table& effects, bool trims);
+
+  /// Draws a child, with its own transform, alpha and mask.
+  void draw(const display_object& object);
+  /// Hides what the present object draws outside the rectangle from now on.
+  void clip_to(const bounds& box);
+
+  /// Stretches the `part` of a picture over `box`, with the fill, blend and effect of `style`.
+  /// A part beyond 0 to 1 repeats the picture.
+  void draw_picture(texture& picture, const bounds& box, const shape& style,
+                    const bounds& part = whole_picture);
+  /// Draws many copies of a picture in one batch.
+  void draw_quads(texture& picture, std::span<const quad> quads,
+                  blend_mode blend = blend_mode::normal);
+  /// Three corners a triangle, with the blend and effect of `style`.
+  void draw_triangles(std::span<const colored_point> corners, const shape& style);
+
+  /// False when nothing inside the rectangle would be seen.
+  bool can_show(const bounds& box) const;
+  const affine& to_pixels() const { return now_.to_pixels; }
+  /// Along the axis that is stretched most.
+  double pixels_per_unit() const;
+
+ private:
+  struct context {
+    affine to_pixels;
+    double alpha = 1;
+    std::size_t region = 0;
+  };
+
+  void narrow(const bounds& box, std::optional<mask_layer> mask);
+  void mask_with(std::shared_ptr<texture> picture, const affine& placed);
+  bool is_in_view(const bounds& pixels) const;
+  draw_state state_for(const shape& style) const;
+  void add_picture(draw_state state, const affine& placed, const bounds& part, const color& tint);
+  void add_quad(const draw_state& state, const affine& placed, const bounds& part, pixel tint);
+  void add_vertices(const draw_state& state, std::span<const vertex> added);
+
+  draw_list& list_;
+  const effect_table& effects_;
+  bool trims_;
+  context now_;
+};
+
+}  // namespace zumbelo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/render/coverage.hpp"
+#include "platform/render/draw_list.hpp"
+
+namespace zumbelo {
+
+struct gl_texture;
+
+/// A picture that can be drawn. Its pixels are made, and handed to OpenGL, only when first needed.
+class texture : public std::enable_shared_from_this<texture> {
+ public:
+  /// Gives an empty buffer when it fails.
+  using pixel_source = std::function<pixel_buffer()>;
+
+  /// Without a source it is a target to draw into, transparent at first.
+  explicit texture(pixel_size size, pixel_source source = {}, double pixels_per_unit = 1);
+  explicit texture(pixel_buffer pixels);
+  /// What the list shows, on black.
+  explicit texture(draw_list recording);
+
+  pixel_size size_px() const { return size_; }
+  /// The picture's own size in content units.
+  extent size() const { return extent{size_.width, size_.height} * (1 / pixels_per_unit_); }
+
+  /// Empty for a target, and when decoding fails.
+  const pixel_buffer& pixels();
+  /// True once decoding has failed.
+  bool is_broken() const { return broken_; }
+  /// Null where `pixels` is empty.
+  const coverage* covered();
+
+  /// A copy under a Gaussian blur that many pixels wide; the last one is remembered.
+  texture& blurred(double width_px);
+
+ private:
+  friend class gpu;
+
+  pixel_size size_;
+  double pixels_per_unit_ = 1;
+  pixel_source source_;
+  pixel_buffer pixels_;
+  bool broken_ = false;
+  std::optional<coverage> coverage_;
+  std::unique_ptr<draw_list> recording_;
+  std::shared_ptr<gl_texture> uploaded_;
+  std::shared_ptr<texture> blurred_;
+  double blur_width_px_ = 0;
+};
+
+}  // namespace zumbelo
