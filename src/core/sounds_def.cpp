@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
+#include "core/settings/settings.hpp"
+
 namespace zumbelo {
 namespace {
 
 constexpr sound_definition definitions[] = {
-    {"bg_music", "bg_music_whistle", 0.3F},
+    {"bg_music", "bg_music_whistle", 0.3},
     {"map_ambient", "map_ambient"},
     {"moto_idle", "motor_idle_loop_03"},
     {"moto_acc_1", "moto_acc_1"},
     {"moto_acc_2", "moto_acc_2"},
     {"moto_brake", "moto_brake"},
-    {"moto_crash", "moto_crash", 0.7F},
+    {"moto_crash", "moto_crash", 0.7},
     {"moto_refill", "moto_refill"},
     {"moto_jump", "moto_jump"},
     {"hill_suspension", "hill_suspension"},
-    {"hill_off", "acc_3_reverse", 0.5F},
+    {"hill_off", "acc_3_reverse", 0.5},
     {"surf_star", "surf_star"},
     {"clock_tick", "clock"},
     {"ui_mg_time", "mng_timer"},
@@ -25,26 +27,26 @@ constexpr sound_definition definitions[] = {
     {"car_move", "car_move"},
     {"hooks_down", "hooks_down"},
     {"hooks_up", "hooks_up_01"},
-    {"car_1_idle", "motor_idle_loop_03", 0.6F},
+    {"car_1_idle", "motor_idle_loop_03", 0.6},
     {"car_1_acc_1", "car_4_acc_1"},
     {"car_1_acc_2", "car_4_acc_3"},
     {"car_1_acc_3", "car_4_acc_3"},
     {"car_1_rev_1", "car_4_rev"},
-    {"car_2_idle", "motor_idle_loop_03", 0.6F},
-    {"car_2_acc_1", "car_2_acc_1_01", 0.7F},
-    {"car_2_acc_2", "car_2_acc_2_01", 0.7F},
-    {"car_2_acc_3", "car_2_acc_3_01", 0.7F},
-    {"car_2_rev_1", "car_2_rev_1", 0.7F},
-    {"car_3_idle", "car_3_idle", 0.6F},
-    {"car_3_acc_1", "car_3_acc_1_01", 0.7F},
-    {"car_3_acc_2", "car_3_acc_2_01", 0.7F},
-    {"car_3_acc_3", "car_3_acc_2_01", 0.7F},
-    {"car_3_rev_1", "car_3_rev_1_01", 0.7F},
-    {"car_4_idle", "car_6_idle_01", 0.4F},
-    {"car_4_acc_1", "car_6_acc_1", 0.6F},
-    {"car_4_acc_2", "car_6_acc_2", 0.6F},
-    {"car_4_acc_3", "car_6_acc_3_01", 0.6F},
-    {"car_4_rev_1", "car_6_rev_1", 0.6F},
+    {"car_2_idle", "motor_idle_loop_03", 0.6},
+    {"car_2_acc_1", "car_2_acc_1_01", 0.7},
+    {"car_2_acc_2", "car_2_acc_2_01", 0.7},
+    {"car_2_acc_3", "car_2_acc_3_01", 0.7},
+    {"car_2_rev_1", "car_2_rev_1", 0.7},
+    {"car_3_idle", "car_3_idle", 0.6},
+    {"car_3_acc_1", "car_3_acc_1_01", 0.7},
+    {"car_3_acc_2", "car_3_acc_2_01", 0.7},
+    {"car_3_acc_3", "car_3_acc_2_01", 0.7},
+    {"car_3_rev_1", "car_3_rev_1_01", 0.7},
+    {"car_4_idle", "car_6_idle_01", 0.4},
+    {"car_4_acc_1", "car_6_acc_1", 0.6},
+    {"car_4_acc_2", "car_6_acc_2", 0.6},
+    {"car_4_acc_3", "car_6_acc_3_01", 0.6},
+    {"car_4_rev_1", "car_6_rev_1", 0.6},
     {"brick_fire_start_01", "brick_fire_start_01"},
     {"brick_fire_start_02", "brick_fire_start_02"},
     {"brick_fire_start_03", "brick_fire_start_03"},
@@ -52,8 +54,8 @@ constexpr sound_definition definitions[] = {
     {"brick_fire_bum_02", "brick_fire_bum_02"},
     {"brick_fire_bum_03", "brick_fire_bum_03"},
     {"hill_fall", "hill_fall"},
-    {"show_popup", "show_popup", 0.6F},
-    {"hide_popup", "hide_popup", 0.5F},
+    {"show_popup", "show_popup", 0.6},
+    {"hide_popup", "hide_popup", 0.5},
     {"strip_roll", "strip_roll"},
     {"on_desk", "on_desk"},
     {"put_on_decoration", "put_on_decoration"},
@@ -89,7 +91,7 @@ constexpr sound_definition definitions[] = {
     {"bubble_02", "bubble_02"},
     {"bubble_03", "bubble_03"},
     {"sparkle", "sparkle"},
-    {"blink", "blink", 0.5F},
+    {"blink", "blink", 0.5},
     {"factory_touch", "factory_touch"},
     {"happy_01", "ha_01"},
     {"happy_02", "ha_02"},
@@ -125,6 +127,10 @@ std::span<const sound_definition> sounds_def() {
 const sound_definition* find_sound_definition(std::string_view name) {
   const auto* const found = std::ranges::find(definitions, name, &sound_definition::name);
   return found == std::end(definitions) ? nullptr : found;
+}
+
+std::string_view get_sfx_suffix(const settings& build) {
+  return build.targetPlatform == app_store::itunes ? ".caf" : ".ogg";
 }
 
 }  // namespace zumbelo

@@ -1,0 +1,73 @@
+#include "app/application.hpp"
+
+#include "app/key_routing.hpp"
+#include "app/scene_list.hpp"
+#include "core/letterbox.hpp"
+#include "core/scene_names.hpp"
+#include "core/system_ui.hpp"
+#include "platform/device/device.hpp"
+#include "platform/device/log.hpp"
+#include "platform/display/display_tree.hpp"
+
+namespace zumbelo {
+namespace {
+
+device_traits traits_of(runtime& platform) {
+  const screen& display = platform.screen();
+  return {.simulator = platform.device().is_simulator(),
+          .android_api_level = platform.device().api_level(),
+          .side_cutout = display.safe_area().width() < display.actual().width()};
+}
+
+}  // namespace
+
+application::application(runtime& platform, const build_choice& build)
+    : game_(platform, make_settings(build, traits_of(platform))), tasks_(platform) {
+  announce();
+  game_.utils.handleErrors();
+  keep_system_bars_hidden(game_, tasks_);
+  define_scenes(game_);
+  tasks_.after(500ms, [this] { finish_starting(); });
+}
+
+application::~application() {
+  // What is on the screen ends while every part of the game is still there.
+  game_.platform.display().clear();
+}
+
+void application::announce() const {
+  const settings& build = game_.tarvik_settings;
+  log_line(fmt::format("Xxxxxxxxxxxxx {} {}.{} - {} xxxxxxxxxxxxxX", build.appName,
+                       build.app_version, to_string(build.targetPlatform).front(),
+                       device::build_number()));
+}
+
+// The order matters: everything after the session reads it, and the first scene needs the progress
+// and the clamped screen edges.
+void application::finish_starting() {
+  game_.utils.load_session();
+  start_analytics();
+  follow_device_language();
+  // On purpose, whatever the user chose in the last run.
+  game_.session.notifications = game_.tarvik_settings.push_notifications;
+  game_.sounds.load();
+  game_.sounds.bgMusic("bg_music", 0.5);
+  game_.suffix = game_.utils.getSuffix().suffix;
+  game_.stats.load();
+  add_letterbox(game_);
+  game_.go_to_scene(scene_names::menu);
+  tasks_.listen<key_event>([this](const key_event& key) { return route_key(game_, key); });
+}
+
+void application::start_analytics() {
+  game_.utils.init_google_analytics();
+  game_.utils.init_firebase_analytics();
+}
+
+void application::follow_device_language() {
+  if (!game_.tarvik_settings.use_device_language) return;
+  game_.session.language_index.reset();
+  game_.utils.set_language();
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/context.hpp"
+#include "core/settings/make_settings.hpp"
+
+namespace zumbelo {
+
+/// The game on a platform, which must outlive it. It starts in two phases: at once, and half a
+/// second later, when it loads what is stored and shows the menu.
+class application {
+ public:
+  /// Throws `bad_setting`.
+  application(runtime& platform, const build_choice& build);
+  ~application();
+
+  context& game() { return game_; }
+
+ private:
+  void announce() const;
+  void finish_starting();
+  void start_analytics();
+  void follow_device_language();
+
+  context game_;
+  scope tasks_;
+};
+
+}  // namespace zumbelo

@@ -1,0 +1,31 @@
+#include "core/context.hpp"
+
+#include "core/effects/step_sequence.hpp"
+#include "platform/device/log.hpp"
+#include "platform/display/display_tree.hpp"
+#include "platform/time/wall_clock.hpp"
+
+namespace zumbelo {
+
+context::context(runtime& owner_platform, settings build_settings)
+    : platform(owner_platform),
+      tarvik_settings(std::move(build_settings)),
+      stats(platform.options().documents_directory) {
+  tasks_.listen<effect_warning>([this](const effect_warning& warning) {
+    if (tarvik_settings.debug) log_line("UI EFFECTS: " + warning.message);
+  });
+}
+
+context::~context() {
+  platform.display().clear();
+}
+
+bool context::go_to_scene(std::string_view name, std::optional<milliseconds> time) {
+  return platform.scenes().go_to(name, effect_next, time.value_or(effect_time));
+}
+
+void context::log_tagged(std::string_view tag, std::string_view message) const {
+  log_line(fmt::format("{} ({}): {}", tag, platform.clock().now(), message));
+}
+
+}  // namespace zumbelo

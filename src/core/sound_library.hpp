@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/audio/mixer.hpp"
+
+namespace zumbelo {
+
+struct context;
+
+struct sound_options {
+  /// The sound's own volume when absent.
+  std::optional<double> volume;
+  /// Repeats after the first time, or `forever`.
+  int loops = 0;
+  milliseconds fade_in = 0ms;
+  /// The number of the channel to use; 0 takes any that is free.
+  int channel_number = 0;
+};
+
+/// Every sound effect and the music, played by name.
+class sound_library {
+ public:
+  explicit sound_library(context& game) : game_(game) {}
+
+  /// Loads every sound, so that playing one never waits for a file.
+  void load();
+  void load_sound(std::string_view name);
+  /// Stops all channels and lets go of every sound.
+  void destroy();
+
+  /// An empty channel when effects are off, the sound is missing or no channel is free.
+  channel play_sound(std::string_view name, const sound_options& options = {});
+  channel buttonSound(double volume = 1) { return play_sound("button_sound", {.volume = volume}); }
+  /// Plays one of an event's sounds on the last channel, or with `keep` on a free one.
+  channel play_event_sound(std::string_view event, bool keep = false);
+
+  /// Cross-fades to an endless piece of music, paused at once while the music is switched off.
+  channel bgMusic(std::string_view name = "bg_music", double volume = 1);
+  channel get_sound_channel(std::string_view name) const;
+
+  /// Stops the channels from the number `from` up.
+  void stop(int from = 1, bool keep_music = false);
+
+  /// Each sets its switch in the session, saves that, and answers the new state.
+  bool toggleMusic(bool on);
+  bool toggleSound(bool on);
+
+  /// How long a sound plays; 0 when it is missing.
+  milliseconds duration(std::string_view name);
+
+  struct {
+    channel bgMusic;
+  } channels;
+  /// The names of the sounds that `play_event_sound` draws from, by event.
+  std::map<std::string, std::vector<std::string>, std::less<>> event_sounds;
+
+ private:
+  const sound* find(std::string_view name);
+  void load_file(std::string_view name, std::string_view stem);
+  void show_label(std::string text, color ink, double x, milliseconds stays);
+
+  context& game_;
+  std::map<std::string, sound, std::less<>> loaded_;
+};
+
+}  // namespace zumbelo

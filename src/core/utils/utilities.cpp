@@ -1,0 +1,14 @@
+#include "core/utils/utilities.hpp"
+
+namespace zumbelo {
+
+utilities::utilities(context& game)
+    : data_files(game),
+      analytics_facade(game),
+      error_handler(game),
+      rate_dialog(game),
+      screen_helpers(game),
+      languages(game),
+      debug_tools(game) {}
+
+}  // namespace zumbelo
