@@ -21,6 +21,9 @@ struct runtime_options {
   /// Content units cut out at the left and at the right.
   double safe_inset = 0;
 
+  std::string bundle_id;
+  std::string app_version;
+
   operating_system system = operating_system::android;
   bool simulator = false;
   int api_level = 34;

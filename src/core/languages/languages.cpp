@@ -57,14 +57,14 @@ int languages::get_device_language() {
 }
 
 void languages::set_language(std::optional<int> request) {
-  if (request && !is_language_enabled(*request)) {
-    game_.debug_log(tag, "WARNING: language index {} not enabled!", *request);
-    request.reset();
-  }
   std::optional<int>& stored = game_.session.language_index;
-  const int remembered = stored ? *stored : get_device_language();
-  const int chosen =
-      request.value_or(is_language_enabled(remembered) ? remembered : default_language());
+  int chosen = stored ? *stored : get_device_language();
+  if (!is_language_enabled(chosen)) chosen = default_language();
+  if (request && is_language_enabled(*request)) {
+    chosen = *request;
+  } else if (request) {
+    game_.debug_log(tag, "WARNING: language index {} not enabled!", *request);
+  }
 
   // The default counts as enabled even when nobody has translated it.
   game_.curr_lang = def_languages[def_languages[chosen].disabled() ? english : chosen].texts;
