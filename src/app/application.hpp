@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/context.hpp"
 #include "core/settings/make_settings.hpp"
+#include "interface/game_context.hpp"
 
 namespace zumbelo {
 
@@ -13,7 +13,7 @@ class application {
   application(runtime& platform, const build_choice& build);
   ~application();
 
-  context& game() { return game_; }
+  game_context& game() { return game_; }
 
  private:
   void announce() const;
@@ -21,7 +21,7 @@ class application {
   void start_analytics();
   void follow_device_language();
 
-  context game_;
+  game_context game_;
   scope tasks_;
 };
 
