@@ -21,6 +21,8 @@ class canvas : public shape {
 
   /// Writes the picture at full resolution into the documents directory, whole or not at all.
   bool save_png(std::string_view name);
+  /// The picture's colour at a point of the object's own coordinates.
+  color color_at(point local);
 
   std::optional<bounds> local_bounds() const override;
   void draw(painter& with) const override;

@@ -1,0 +1,88 @@
+#include "car/paint.hpp"
+
+#include "core/set_mask.hpp"
+#include "platform/display/canvas.hpp"
+
+namespace zumbelo {
+namespace {
+
+/// From the eye's centre to a spot where the paint shows through, unshaded.
+constexpr point beside_eye{-10, 15};
+
+}  // namespace
+
+car_paint::car_paint(car_base& owner) : car_(owner) {
+  set_mask(*car_.tint, car_.art("_mask"));
+  coat_ = draw_tint(*car_.tint);
+}
+
+ref<image> car_paint::draw_tint(group& parent) const {
+  const car_progress& record = car_.record();
+  if (record.snapshot && !record.disable_snapshot) {
+    auto painting =
+        parent.add<image>(picture_name(*record.snapshot), car_.parts().size, directory::documents);
+    if (painting->is_loaded()) return painting;
+    painting->destroy();
+  }
+  auto plain = parent.add_image(car_.art("_tint.png"), car_.parts().size);
+  plain->fill = constants::colors[record.tint].fill();
+  return plain;
+}
+
+// The stored paint is drawn in at once, so there is never a blank canvas that could be saved.
+void car_paint::reset_snapshot() {
+  if (!snapshot) {
+    coat_->destroy();
+    snapshot = car_.tint->add<canvas>(car_.parts().size);
+  }
+  snapshot->pending().destroy_children();
+  snapshot->clear();
+  draw_tint(snapshot->pending());
+  snapshot->invalidate();
+}
+
+// The new picture, then the record, then the old picture goes: wherever this is cut short, the
+// stored record names a picture that is whole.
+bool car_paint::save_snapshot() {
+  if (!snapshot) return false;
+  car_progress& record = car_.record();
+  const car_progress before = record;
+  const int number = before.snapshot.value_or(0) % max_snapshot + 1;
+  const files& documents = car_.platform.files();
+
+  snapshot->invalidate();
+  if (!snapshot->save_png(picture_name(number))) return false;
+
+  record.snapshot = number;
+  record.disable_snapshot = false;
+  sample_eye_tint();
+  if (!car_.game.stats.save()) {
+    record = before;
+    documents.remove(picture_name(number));
+    return false;
+  }
+
+  if (before.snapshot) documents.remove(picture_name(*before.snapshot));
+  on_eye_tint();
+  return true;
+}
+
+void car_paint::set_eyes_tint() {
+  if (!snapshot) return;
+  sample_eye_tint();
+  car_.game.stats.save();
+  on_eye_tint();
+}
+
+// From the canvas and not from the screen, where a popup or a blink may be in the way.
+void car_paint::sample_eye_tint() {
+  const color paint = snapshot->color_at(car_.parts().eye.at + beside_eye);
+  const auto component = [](double value) { return static_cast<float>(value * 255); };
+  car_.record().eye_tint = {component(paint.r), component(paint.g), component(paint.b)};
+}
+
+std::string car_paint::picture_name(int number) const {
+  return fmt::format("car_snapshot_{}_{}.png", car_.id, number);
+}
+
+}  // namespace zumbelo
