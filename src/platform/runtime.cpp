@@ -2,12 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/mixer.hpp"
+#include "platform/device/alerts.hpp"
+#include "platform/device/device.hpp"
 #include "platform/device/files.hpp"
 #include "platform/device/journal.hpp"
 #include "platform/device/log.hpp"
+#include "platform/device/plugins.hpp"
 #include "platform/display/display_tree.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/input/input.hpp"
+#include "platform/net/http_client.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/random_source.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/time/event_bus.hpp"
@@ -37,10 +44,16 @@ struct runtime::services {
   scheduler timers{platform};
   scheduler tweens{platform};
   zumbelo::input input{platform};
-  // (here: renderer, textures, device, plugins, http, audio, physics)
+  // (here: renderer, textures)
+  zumbelo::device device{platform};
+  zumbelo::plugins plugins{platform};
+  http_client http{platform};
+  mixer audio{platform};
+  physics_world physics{platform};
   display_tree display{platform};
   scene_manager scenes{platform};
-  // (here: particles, alerts)
+  particle_system particles{platform};
+  zumbelo::alerts alerts{platform};
 };
 
 runtime::runtime(runtime_options options) : options_(std::move(options)) {
@@ -59,11 +72,17 @@ runtime::~runtime() {
 void runtime::step() {
   ++frame_;
   input().deliver();
-  // (here: network and plugin answers, sound completions)
+  http().deliver();
+  plugins().deliver();
+  audio().advance();
   timers().advance();
   tweens().advance();
   events().dispatch(frame_event{});
-  // (here: physics and its contact events, particles, the renderer's end of frame)
+  physics().step();
+  particles().advance();
+  alerts().update();
+  audio().flush();
+  // (here: the renderer's end of frame)
   events().sweep();
   display().sweep();
 }
@@ -88,12 +107,19 @@ void runtime::report_error(const std::exception& error) {
 // clang-format off
 group& runtime::stage() { return display().stage(); }
 group& runtime::overlay() { return display().overlay(); }
+alerts& runtime::alerts() { return services_->alerts; }
+mixer& runtime::audio() { return services_->audio; }
 wall_clock& runtime::clock() { return services_->clock; }
+device& runtime::device() { return services_->device; }
 display_tree& runtime::display() { return services_->display; }
 event_bus& runtime::events() { return services_->events; }
 files& runtime::files() { return services_->files; }
+http_client& runtime::http() { return services_->http; }
 input& runtime::input() { return services_->input; }
 journal& runtime::journal() { return services_->journal; }
+particle_system& runtime::particles() { return services_->particles; }
+physics_world& runtime::physics() { return services_->physics; }
+plugins& runtime::plugins() { return services_->plugins; }
 random_source& runtime::random() { return services_->random; }
 scene_manager& runtime::scenes() { return services_->scenes; }
 screen& runtime::screen() { return services_->screen; }

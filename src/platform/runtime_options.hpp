@@ -15,6 +15,8 @@ struct runtime_options {
 
   /// No window and no speaker, a wall clock that follows the game clock, and a journal.
   bool headless = true;
+  /// Sound goes to `mixer::render` and not to the sound card, with or without a window.
+  bool audio_loopback = false;
   std::string window_title;
   int screen_width_px = 1136;
   int screen_height_px = 640;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,23 +13,28 @@ class loopback_server {
  public:
   enum class security {
     plain,
-    tls,                  ///< With a fresh certificate, trusted through `ca_file`.
-    tls_for_another_host  ///< The same, but made out to a different name.
+    /// With a fresh certificate, trusted through `ca_file`.
+    tls,
+    /// The same, but made out to a different name.
+    tls_for_another_host
   };
 
   struct request {
     std::string path;
-    std::string target;  ///< The path and the query as they were sent.
+    /// The path and the query as they were sent.
+    std::string target;
     std::map<std::string, std::string> query;
   };
 
   struct reply {
     int status = 200;
-    std::string body{};
+    std::string body;
     std::string content_type = "application/json";
-    std::map<std::string, std::string> headers{};
-    bool cut_short = false;  ///< Hangs up halfway through the body.
-    bool stall = false;      ///< Never answers.
+    std::map<std::string, std::string> headers;
+    /// Hangs up halfway through the body.
+    bool cut_short = false;
+    /// Never answers.
+    bool stall = false;
   };
 
   explicit loopback_server(security mode = security::plain);
@@ -45,7 +49,7 @@ class loopback_server {
   std::string host() const;
   std::string url(const std::string& path) const;
   /// The certificate that a client must trust to talk to a TLS server.
-  std::filesystem::path ca_file() const;
+  std::string ca_file() const;
   /// Everything that was asked for so far, in order.
   std::vector<request> requests() const;
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <vector>
+
+#include "platform/units.hpp"
 
 namespace zumbelo {
 
@@ -17,7 +18,7 @@ struct pcm {
 };
 
 /// How long a sound file plays, from its header alone; nothing when it is not a playable sound.
-std::optional<std::chrono::milliseconds> read_sound_length(const std::filesystem::path& file);
+std::optional<milliseconds> read_sound_length(const std::filesystem::path& file);
 
 /// Decodes a whole sound file. A lossy one may overshoot the range of -1 to 1.
 std::optional<pcm> decode_sound(const std::filesystem::path& file);

@@ -31,8 +31,8 @@ class http_client {
 
   handle get(scope& owner, const std::string& url, http_listener listener = {});
 
-  /// Stores the reply as the document `name`, but only one of status 200 that is complete and passes
-  /// `accept`; the response's `saved` tells. Otherwise a file of that name stays as it was.
+  /// Stores the reply as the document `name`, but only one of status 200 that is complete and
+  /// passes `accept`; the response's `saved` tells. Otherwise a file of that name stays as it was.
   handle download(scope& owner, const std::string& url, const std::string& name,
                   http_listener listener, download_check accept = {});
 

@@ -67,6 +67,7 @@ class emitter final : public display_object {
   };
 
   void release() override { clear_particles(); }
+  void drop_idle_batches();
   int take_due(stream& flow) const;
   void emit(const std::string& type_name, int count);
   particle_batch* batch_for(const std::shared_ptr<const particle_type>& type);

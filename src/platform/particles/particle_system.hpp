@@ -22,7 +22,7 @@ class particle_system {
  public:
   explicit particle_system(runtime& platform);
 
-  /// Defines a type, or changes the one of that name.
+  /// Defines a type, in place of any of that name.
   void create_type(const std::string& name, particle_type type);
   /// Null when there is none. A change of speed, tint or image holds for particles born later.
   std::shared_ptr<particle_type> find_type(const std::string& name) const;

@@ -53,8 +53,7 @@ class body_tag {
  public:
   body_tag() = default;
   template <class Enum>
-    requires std::is_enum_v<Enum>
-  body_tag(Enum value) : value_(static_cast<int>(value)) {}
+  requires std::is_enum_v<Enum> body_tag(Enum value) : value_(static_cast<int>(value)) {}
 
   bool operator==(const body_tag&) const = default;
 

@@ -1,0 +1,54 @@
+#include "platform/audio/playback.hpp"
+
+#include <algorithm>
+
+#include "platform/audio/speaker.hpp"
+
+namespace zumbelo {
+
+playback::playback(int number, std::string path, milliseconds length, const play_options& options)
+    : number_(number), path_(std::move(path)), length_(length), loops_(options.loops) {
+  fade_to(options.volume, options.fade_in, false);
+}
+
+void playback::fade_to(double volume, milliseconds time, bool then_stop) {
+  fade_ = {
+      .from = volume_, .to = std::clamp(volume, 0.0, 1.0), .time = time, .then_stop = then_stop};
+  apply_fade();
+}
+
+void playback::apply_fade() {
+  // Sums of frame times are not exact.
+  if (fade_->elapsed + 1us < fade_->time) {
+    volume_ = fade_->from + (fade_->to - fade_->from) * (fade_->elapsed / fade_->time);
+    return;
+  }
+  volume_ = fade_->to;
+  if (fade_->then_stop) stop();
+  fade_.reset();
+}
+
+void playback::advance() {
+  // A fade runs on through a pause, so that a paused channel that was faded out comes free.
+  if (fade_) {
+    fade_->elapsed += frame_time;
+    apply_fade();
+  }
+  if (paused) return;
+  position_ += frame_time;
+  while (!over_ && position_ >= length_) {
+    position_ -= length_;
+    if (loops_ == 0) stop();
+    if (loops_ > 0) --loops_;
+  }
+}
+
+void playback::sound_on(speaker& output, double master_volume, bool suspended) {
+  const int voice = number_ - 1;
+  if (!cued_) cued_ = output.cue(voice, path_, position_, loops_ != 0);
+  if (!cued_) return output.stop(voice);
+  output.set_gain(voice, static_cast<float>(volume_ * master_volume));
+  output.set_running(voice, !paused && !suspended);
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/units.hpp"
+
+namespace zumbelo {
+
+/// The sound device with its voices. It only makes noise: what plays and for how long is decided
+/// by the mixer. Files are decoded on a thread of its own.
+class speaker {
+ public:
+  static constexpr int loopback_rate = 44100;
+
+  /// The default device, or null without one. A loopback device is heard only through `render`.
+  static std::unique_ptr<speaker> open(int voices, bool loopback);
+  ~speaker();
+
+  /// Queues a file for decoding, once however often it is asked for.
+  void prepare(const std::filesystem::path& file);
+  /// Puts a prepared file on a voice, not yet sounding; false while it is still being decoded.
+  bool cue(int voice, const std::filesystem::path& file, milliseconds from, bool loop);
+  void set_gain(int voice, float gain);
+  void set_running(int voice, bool running);
+  void stop(int voice);
+
+  /// The next `frames` of a loopback output as interleaved stereo, not limited in any way.
+  std::vector<float> render(int frames);
+
+ private:
+  struct parts;
+  explicit speaker(std::unique_ptr<parts> opened);
+
+  std::unique_ptr<parts> parts_;
+};
+
+}  // namespace zumbelo

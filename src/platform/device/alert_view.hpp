@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/device/alerts.hpp"
+#include "platform/display/figures.hpp"
+#include "platform/display/group.hpp"
+#include "platform/input/key_event.hpp"
+
+namespace zumbelo {
+
+/// An alert on the screen. It takes every touch and every key; the back key dismisses it.
+class alert_view final : public group {
+ public:
+  alert_view(runtime& platform, const alert& content, alert_listener listener);
+
+  /// On the screen; `button` counts from 1.
+  point button_centre(int button) const { return buttons_.at(button - 1)->local_to_content(); }
+
+ private:
+  double add_paragraph(const std::string& words, const std::string& font, double size, double top);
+  void add_buttons(const std::vector<std::string>& labels, double top);
+  void press(int button, const touch_event& touch);
+  void hear(const key_event& key);
+
+  alert_listener listener_;
+  ref<group> panel_;
+  std::vector<ref<rectangle>> buttons_;
+  bool back_is_down_ = false;
+};
+
+}  // namespace zumbelo
