@@ -1,5 +1,6 @@
 #include "app/key_routing.hpp"
 
+#include "core/back_key.hpp"
 #include "core/game_scene.hpp"
 #include "core/keyboard_controll.hpp"
 #include "platform/device/device.hpp"
@@ -8,11 +9,6 @@
 
 namespace zumbelo {
 namespace {
-
-bool is_back_key(const device& handset, const key_event& key) {
-  if (handset.is_simulator()) return key.name == "q";
-  return key.name == "back" && handset.system() != operating_system::ios;
-}
 
 void go_back(context& game) {
   const scene_manager& scenes = game.platform.scenes();

@@ -19,6 +19,10 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
   return pieces;
 }
 
+std::string last_path_part(std::string_view path) {
+  return std::string(path.substr(path.rfind('/') + 1));
+}
+
 std::optional<double> parse_number(std::string_view text) {
   double number = 0;
   const char* const end = text.data() + text.size();

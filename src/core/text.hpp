@@ -12,6 +12,9 @@ namespace zumbelo {
 /// very end, and kept anywhere else.
 std::vector<std::string> split(std::string_view text, std::string_view separator = " ");
 
+/// What follows the last "/" of a path or an address; all of it when there is none.
+std::string last_path_part(std::string_view path);
+
 /// The finite number that the whole text spells.
 std::optional<double> parse_number(std::string_view text);
 

@@ -10,7 +10,7 @@ bool is_safe_image_name(std::string_view name);
 
 /// Whether the bytes are a whole PNG, small enough to decode and draw.
 bool is_acceptable_png(std::string_view bytes);
-/// The same for a PNG or a JPEG.
+/// Whether they are such a PNG, or a whole JPEG.
 bool is_acceptable_image(std::string_view bytes);
 
 }  // namespace zumbelo

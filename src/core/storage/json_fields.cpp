@@ -1,5 +1,6 @@
 #include "core/storage/json_fields.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,14 @@ const json& as_list(const json& value) {
 const json& as_record(const json& value) {
   static const json empty = json::object();
   return value.is_object() ? value : empty;
+}
+
+bool fields_are(const json& record, std::initializer_list<std::string_view> keys,
+                const std::function<bool(const json&)>& test) {
+  return std::ranges::all_of(keys, [&](std::string_view key) {
+    const json& value = field(record, key);
+    return value.is_null() || test(value);
+  });
 }
 
 std::optional<bool> as_bool(const json& value) {

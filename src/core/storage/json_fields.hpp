@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -30,6 +31,10 @@ const nlohmann::json& as_list(const nlohmann::json& value);
 
 /// The value when it is an object, else an empty one.
 const nlohmann::json& as_record(const nlohmann::json& value);
+
+/// Whether those of the members that are present all pass a test such as `&json::is_string`.
+bool fields_are(const nlohmann::json& record, std::initializer_list<std::string_view> keys,
+                const std::function<bool(const nlohmann::json&)>& test);
 
 std::optional<bool> as_bool(const nlohmann::json& value);
 std::optional<std::string> as_text(const nlohmann::json& value);

@@ -1,0 +1,44 @@
+#include "services/modal_overlay.hpp"
+
+#include "core/back_key.hpp"
+#include "platform/display/figures.hpp"
+
+namespace zumbelo {
+namespace {
+
+const modal_overlay* topmost_overlay(runtime& platform) {
+  const modal_overlay* topmost = nullptr;
+  for (const auto& child : platform.stage().children()) {
+    const auto* overlay = dynamic_cast<const modal_overlay*>(child.get());
+    if (overlay && !overlay->is_destroyed()) topmost = overlay;
+  }
+  return topmost;
+}
+
+}  // namespace
+
+modal_overlay::modal_overlay(context& owner) : base_object(owner) {
+  game.KEY_EVENT_BLOCKED = true;
+  listen<key_event>([this](const key_event& event) { return key(event); });
+}
+
+ref<rectangle> modal_overlay::add_backdrop(color fill) {
+  auto backdrop = add_full_screen_rectangle(*this, fill);
+  backdrop->set_position(content_centre - position());
+  backdrop->swallow_touches();
+  backdrop->to_back();
+  return backdrop;
+}
+
+void modal_overlay::release() {
+  game.KEY_EVENT_BLOCKED = topmost_overlay(platform) != nullptr;
+  base_object::release();
+}
+
+bool modal_overlay::key(const key_event& event) {
+  if (!is_back_key(platform.device(), event) || topmost_overlay(platform) != this) return false;
+  if (event.phase == key_phase::down) on_back();
+  return true;
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,71 @@
+#include "services/remote_config.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/context.hpp"
+#include "core/storage/json_fields.hpp"
+#include "platform/device/device.hpp"
+#include "platform/net/http_client.hpp"
+#include "platform/time/event_bus.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr std::string_view tag = "LIB_REMOTE_CONFIG";
+
+void apply_switch(const nlohmann::json& value, bool& setting) {
+  if (!value.is_null()) setting = as_number(value) == 1 || as_text(value) == "1";
+}
+
+}  // namespace
+
+remote_config::remote_config(context& game) : game_(game), tasks_(game.platform) {}
+
+std::string remote_config::get_url() const {
+  const settings& build = game_.tarvik_settings;
+  return fmt::format("{}{}/c/tarvik_rc.php?a={}&s={}&v={}&vs={}&b={}&as={}", build.network_mode,
+                     build.web_host, build.more_games_app_id, to_string(build.targetPlatform),
+                     build.app_version, game_.platform.device().app_version(),
+                     device::build_number(), game_.session.coppa == false ? 1 : 0);
+}
+
+void remote_config::get_config() {
+  download_request_ = game_.platform.http().get(
+      tasks_, get_url(), [this](const http_response& response) { on_config_request(response); });
+}
+
+void remote_config::on_config_request(const http_response& response) {
+  if (response.is_error()) {
+    game_.debug_log(tag, "on_config_request: {}", response.error);
+    return;
+  }
+  if (response.status != 200 && response.status != 304) {
+    game_.debug_log(tag, "on_config_request bad response code: {}", response.status);
+    return;
+  }
+  const nlohmann::json reply = parse_json(response.body).value_or(nullptr);
+  const nlohmann::json& success = field(reply, "success");
+  if (success.is_null() || success == false) {
+    game_.debug_log(tag, "on_config_request: unsuccessful config response");
+    return;
+  }
+  parse_config(reply);
+}
+
+void remote_config::parse_config(const nlohmann::json& data) {
+  if (!data.is_object()) {
+    game_.debug_log(tag, "parse_config: bad config data");
+    return;
+  }
+  apply_switch(field(data, "rd"), game_.tarvik_settings.rateDialog);
+  apply_switch(field(data, "mg"), game_.tarvik_settings.more_tarvik_games);
+  notify("refresh");
+}
+
+void remote_config::notify(std::string status) {
+  const settings& build = game_.tarvik_settings;
+  game_.platform.events().dispatch(
+      remote_config_event{std::move(status), build.rateDialog, build.more_tarvik_games});
+}
+
+}  // namespace zumbelo
