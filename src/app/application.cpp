@@ -46,6 +46,7 @@ void application::announce() const {
 // and the clamped screen edges.
 void application::finish_starting() {
   game_.utils.load_session();
+  if (!game_.tarvik_settings.disable_remote_config) game_.lib_remote_config.get_config();
   start_analytics();
   follow_device_language();
   // On purpose, whatever the user chose in the last run.
