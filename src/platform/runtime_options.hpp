@@ -33,6 +33,8 @@ struct runtime_options {
   std::optional<std::string> locale;
   /// Trusted certificates; the system's when absent.
   std::optional<std::string> ca_file;
+  /// The stand-ins for the ad plugins fill every request; otherwise they answer "no fill".
+  bool ad_fill = false;
 
   std::uint64_t seed = 1;
   /// Seconds since the epoch at start; the system's when absent.

@@ -9,6 +9,9 @@ namespace zumbelo {
 /// The date and time. Without a window it follows the game clock, so that runs can be repeated.
 class wall_clock {
  public:
+  /// The end of the year 9999.
+  static constexpr std::int64_t latest = 253'402'300'799;
+
   explicit wall_clock(runtime& platform);
 
   /// Whole seconds since the epoch.
