@@ -76,7 +76,10 @@ void driver::settle() {
   http_client& http = platform_.http();
   while (http.pending() > 0 && !has_exited_) {
     // No game time passes while the network works, so a slow server changes nothing in the run.
-    http.wait_for_all();
+    while (http.pending() > 0) {
+      http.wait(50ms);
+      http.deliver();
+    }
     step();
   }
 }

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "platform/ascii.hpp"
-#include "platform/audio/mixer.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -27,11 +26,9 @@ void desktop_input::poll() {
 
 void desktop_input::wait_for_resume() {
   platform_.input().deliver();
-  platform_.audio().set_suspended(true);
   for (SDL_Event event; suspended_ && !platform_.exit_code() && SDL_WaitEvent(&event);) {
     translate(event);
   }
-  platform_.audio().set_suspended(false);
 }
 
 void desktop_input::translate(const SDL_Event& event) {
