@@ -95,7 +95,8 @@ constexpr option all_options[]{
     {"--seed", "N", "of the random numbers (1)",
      [](auto& o, auto& v) { o.device.seed = number_in<std::uint64_t>(v, 0, UINT64_MAX); }, true},
     {"--clock", "EPOCH_SECONDS", "the wall clock at start (now)",
-     [](auto& o, auto& v) { o.device.clock = number_in<std::int64_t>(v, 0, wall_clock::latest); }, true},
+     [](auto& o, auto& v) { o.device.clock = number_in<std::int64_t>(v, 0, wall_clock::latest); },
+     true},
     {"--help", "", "show this", [](auto& o, auto&) { o.help = true; }},
 };
 

@@ -46,25 +46,26 @@ void car_paint::reset_snapshot() {
 bool car_paint::save_snapshot() {
   if (!snapshot) return false;
   car_progress& record = car_.record();
-  const car_progress before = record;
-  const int number = before.snapshot.value_or(0) % max_snapshot + 1;
-  const files& documents = car_.platform.files();
-
+  const int number = next_picture_number();
   snapshot->invalidate();
   if (!snapshot->save_png(picture_name(number))) return false;
 
-  record.snapshot = number;
+  const std::optional<int> previous = std::exchange(record.snapshot, number);
   record.disable_snapshot = false;
   sample_eye_tint();
-  if (!car_.game.stats.save()) {
-    record = before;
-    documents.remove(picture_name(number));
-    return false;
-  }
-
-  if (before.snapshot) documents.remove(picture_name(*before.snapshot));
   on_eye_tint();
+  // A store that is busy catches up later; until then it still names the old picture.
+  if (car_.game.stats.save() && previous) car_.platform.files().remove(picture_name(*previous));
   return true;
+}
+
+int car_paint::next_picture_number() const {
+  int number = car_.record().snapshot.value_or(0) % max_snapshot + 1;
+  // A store that is out of reach may name any of the pictures, so none is written over.
+  if (!car_.game.stats.is_up_to_date()) {
+    while (number < max_snapshot && car_.platform.files().exists(picture_name(number))) ++number;
+  }
+  return number;
 }
 
 void car_paint::set_eyes_tint() {

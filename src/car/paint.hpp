@@ -27,6 +27,7 @@ class car_paint {
 
  private:
   ref<image> draw_tint(group& parent) const;
+  int next_picture_number() const;
   std::string picture_name(int number) const;
   void sample_eye_tint();
 

@@ -46,7 +46,8 @@ struct notebook {
 struct scene_changes : testing::Test, notebook, test_runtime {
   scene_changes() {
     for (const char* name : {"a", "b"}) {
-      scenes.define(name, [=, this] { return std::make_shared<noting_scene>(platform, name, notes); });
+      scenes.define(name,
+                    [=, this] { return std::make_shared<noting_scene>(platform, name, notes); });
     }
     scenes.go_to("a");
     platform.step();

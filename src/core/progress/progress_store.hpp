@@ -24,6 +24,8 @@ class progress_store {
 
   /// Tries again a load or a save that failed. It may replace `data`, so call it between scenes.
   void catch_up();
+  /// False from a load or a save that failed until one has made up for it.
+  bool is_up_to_date() const { return !unread_ && !unsaved_; }
 
   stats_data data;
   const stats_data default_stats;
