@@ -1,12 +1,11 @@
 #include "core/progress/progress_store.hpp"
 
-#include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include "core/progress/progress_database.hpp"
 #include "core/progress/stats_json.hpp"
 #include "core/storage/json_fields.hpp"
+#include "platform/device/log.hpp"
 #include "platform/net/base64.hpp"
 
 namespace zumbelo {
@@ -79,7 +78,7 @@ bool progress_store::with_database(std::chrono::milliseconds patience,
       work(database);
       return true;
     } catch (const database_error& error) {
-      fmt::print(stderr, "{}: {}\n", file_.string(), error.what());
+      log_line(file_.string() + ": " + error.what());
       if (!first_try || !error.damaged() || !set_database_aside(file_)) break;
     }
   }

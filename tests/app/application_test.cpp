@@ -1,0 +1,75 @@
+#include "app/application.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/device/alerts.hpp"
+#include "platform/device/device.hpp"
+#include "platform/input/input.hpp"
+#include "support/test_context.hpp"
+
+namespace zumbelo {
+namespace {
+
+TEST(application, a_first_start_writes_the_session_and_the_progress_after_half_a_second) {
+  test_runtime test;
+  application app(test.platform, {});
+  run_for(test.platform, 500ms - frame_time);
+  EXPECT_TRUE(std::filesystem::is_empty(test.documents.path()));
+
+  run_for(test.platform, frame_time);
+  EXPECT_EQ(app.game().utils.loadTable("session.dat"),
+            R"({"music":true, "sound":true, "notifications":true, "first_run":1800000000})"_json);
+  EXPECT_TRUE(test.platform.files().exists("car_stats.db"));
+  EXPECT_TRUE(app.game().sounds.channels.bgMusic.is_playing());
+  EXPECT_EQ(app.game().suffix, "-hd");
+  EXPECT_EQ(app.game().curr_lang, nullptr);
+}
+
+TEST(application, a_later_start_keeps_the_music_off_but_renews_reminders_and_language) {
+  const temporary_directory documents;
+  runtime_options options = test_options(documents);
+  options.locale = "de_AT";
+  runtime platform(options);
+  platform.files().write("session.dat", R"({"music":false, "sound":true, "notifications":false,
+                                            "first_run":5, "language_index":3})");
+  application app(platform, {.store = app_store::morrigalto});
+  run_for(platform, 500ms);
+
+  EXPECT_TRUE(app.game().sounds.channels.bgMusic.is_paused());
+  EXPECT_TRUE(app.game().session.notifications);
+  EXPECT_EQ(app.game().session.first_run, 5);
+  EXPECT_EQ(app.game().curr_lang, &language_ger);
+}
+
+TEST(application, keeps_the_system_bars_hidden_on_android_from_level_19) {
+  struct row {
+    operating_system system;
+    int api_level;
+    bool hidden;
+  };
+  for (const row& r :
+       {row{operating_system::android, 19, true}, row{operating_system::android, 18, false},
+        row{operating_system::ios, 34, false}}) {
+    const temporary_directory documents;
+    runtime_options options = test_options(documents);
+    options.system = r.system;
+    options.api_level = r.api_level;
+    runtime platform(options);
+    const application app(platform, {});
+    EXPECT_EQ(platform.device().is_immersive(), r.hidden);
+
+    platform.input().post(system_event{system_event_type::suspend});
+    platform.input().post(system_event{system_event_type::resume});
+    platform.step();
+    EXPECT_EQ(platform.device().is_immersive(), r.hidden);
+
+    scope asker(platform);
+    platform.alerts().show(asker, {"Title", "Message", {"OK"}});
+    platform.step();
+    platform.alerts().answer(1);
+    EXPECT_EQ(platform.device().is_immersive(), r.hidden);
+  }
+}
+
+}  // namespace
+}  // namespace zumbelo

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/debug/animation_export.hpp"
+#include "core/debug/layout_aids.hpp"
+#include "platform/display/display.hpp"
+#include "platform/input/input.hpp"
+#include "support/test_context.hpp"
+
+namespace zumbelo {
+namespace {
+
+struct debug_tools_test : testing::Test, test_context {
+  debug_tools_test() : test_context({.debug = true}) {}
+
+  void drag(point from, point to) {
+    platform.input().post_touch(touch_phase::began, from);
+    platform.input().post_touch(touch_phase::moved, to);
+    platform.input().post_touch(touch_phase::ended, to);
+    platform.step();
+  }
+
+  const std::vector<ref<display_object>>& topmost_group() {
+    return platform.stage().children().back()->as_group()->children();
+  }
+};
+
+TEST_F(debug_tools_test, the_console_keeps_the_newest_lines_that_fit_its_height) {
+  game.console.print("before the start");
+  game.console.start({.height = 100, .font_size = 16});
+  for (int i = 1; i <= 10; ++i) game.console.print(std::to_string(i));
+
+  const auto& lines = topmost_group();
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(100 / lines.back()->height()));
+  EXPECT_EQ(dynamic_cast<text&>(*lines.back()).content(), "> 10");
+  EXPECT_NEAR(lines.back()->content_bounds().bottom, 320, 1e-6);
+}
+
+TEST_F(debug_tools_test, labels_come_in_turn_rise_and_go_unless_destroyed_first) {
+  const auto holder = platform.stage().add_group();
+  const label_options three{.y = 100, .group = holder, .cnt = 3, .cnt_delay = 200ms};
+  game.osd.show(three);
+  wait(300ms);
+  ASSERT_EQ(holder->children().size(), 2U);
+  EXPECT_LT(holder->children()[0]->y, holder->children()[1]->y);
+  wait(800ms);
+  EXPECT_TRUE(holder->children().empty());
+
+  game.osd.show(three);
+  wait(100ms);
+  game.osd.destroy();
+  wait(400ms);
+  EXPECT_TRUE(holder->children().empty());
+}
+
+TEST_F(debug_tools_test, show_coords_drags_an_object_in_debug_builds_only) {
+  const auto flag = platform.stage().add_rectangle({40, 40}, white, {100, 100});
+  game.tarvik_settings.debug = false;
+  EXPECT_FALSE(game.utils.show_coords(*flag));
+  EXPECT_EQ(flag->touch_listener_count(), 0);
+
+  game.tarvik_settings.debug = true;
+  game.utils.show_coords(*flag, {1000, 0});
+  drag({110, 110}, {210, 60});
+  EXPECT_EQ(flag->position(), point(200, 50));
+  EXPECT_EQ(dynamic_cast<text&>(*topmost_group().at(1)).content(), "x: 1200");
+}
+
+TEST_F(debug_tools_test, create_polygon_saves_the_taps_in_its_groups_coordinates) {
+  create_polygon(game, {.group = platform.stage().add_group({100, 100}), .filename = "roof"});
+  for (const point tap : {point{110, 90}, point{150, 120}}) drag(tap, tap);
+  EXPECT_EQ(game.utils.loadTable("roof.json"), "[10, -10, 50, 20]"_json);
+}
+
+TEST(spine_export_animations, splits_a_skeleton_into_its_animations) {
+  test_context test({},
+                    [](auto& device) { device.resource_directory = device.documents_directory; });
+  const utilities& utils = test.game.utils;
+  utils.saveTable(
+      R"({"bones":[1], "animations":{"hop":{"events":[{"name":"land"}]}, "nap":{}}})"_json,
+      "frog.json");
+  ASSERT_TRUE(spine_export_animations(test.game, "frog.json", "bare.json"));
+
+  EXPECT_TRUE(utils.loadTable("anim_hop.json").contains("events"));
+  EXPECT_EQ(utils.loadTable("_anim_animation_list.json"), R"(["hop", "nap"])"_json);
+  EXPECT_EQ(utils.loadTable("_anim_animation_events.json"), R"([["hop", "land"]])"_json);
+  EXPECT_EQ(utils.loadTable("bare.json"), R"({"bones":[1], "animations":{}})"_json);
+}
+
+}  // namespace
+}  // namespace zumbelo
