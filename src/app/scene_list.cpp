@@ -2,6 +2,8 @@
 
 #include "core/game_scene.hpp"
 #include "interface/game_context.hpp"
+#include "interface/map/map_scene.hpp"
+#include "interface/menu/menu_scene.hpp"
 
 namespace zumbelo {
 namespace {
@@ -13,6 +15,9 @@ void define(game_context& game, std::string_view name) {
 
 }  // namespace
 
-void define_scenes([[maybe_unused]] game_context& game) {}
+void define_scenes(game_context& game) {
+  define<menu_scene>(game, scene_names::menu);
+  define<map_scene>(game, scene_names::game_map);
+}
 
 }  // namespace zumbelo

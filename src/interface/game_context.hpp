@@ -12,6 +12,14 @@ struct game_context : context, publisher_services {
       : context(owner_platform, std::move(build_settings)),
         publisher_services(static_cast<context&>(*this)) {}
 
+  /// The island on which play goes on after the last race.
+  int island_after_race() const {
+    return level_id == levels_per_island && island_id < island_count ? island_id + 1 : island_id;
+  }
+
+  /// The last race as analytics knows it: "3_12".
+  std::string level_label() const { return fmt::format("{}_{}", island_id, level_id); }
+
   zumbelo::lib_ads lib_ads{*this};
 };
 

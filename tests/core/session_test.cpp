@@ -38,7 +38,7 @@ TEST_F(session_test, a_file_that_is_no_record_is_replaced_by_a_new_session) {
 }
 
 TEST_F(session_test, a_key_with_an_unusable_value_counts_as_absent) {
-  start_with(R"({"music":"off", "sound":true, "first_run":1e300, "dailyRewardsCount":8,
+  start_with(R"({"music":"off", "sound":true, "first_run":1e300, "dailyRewardsCount":"8",
       "lastRunDay":12, "last_video_time":{}, "video_reward_amount":-5, "language_index":1.5,
       "adid_removed":true})");
   EXPECT_EQ(game.session,

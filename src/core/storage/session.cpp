@@ -10,7 +10,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int days_of_a_streak = 7;
+/// A streak that is stored but out of range stands at its first day.
+std::optional<int> as_streak_day(const json& value) {
+  if (!value.is_number()) return std::nullopt;
+  return as_int(value, 1, days_of_a_streak).value_or(1);
+}
 
 template <class Value>
 void put_if_set(json& document, const char* key, const std::optional<Value>& value) {
@@ -46,7 +50,7 @@ std::optional<session_data> decode_session(const json& document) {
       .first_run = as_epoch_seconds(at("first_run")),
       .first_day_rate = as_int(at("first_day_rate")) == 1,
       .language_index = as_int(at("language_index")),
-      .dailyRewardsCount = as_int(at("dailyRewardsCount"), 1, days_of_a_streak),
+      .dailyRewardsCount = as_streak_day(at("dailyRewardsCount")),
       .lastRunDay = as_text(at("lastRunDay")),
       .last_video_time = as_epoch_seconds(at("last_video_time")),
       .video_reward_amount = as_int(at("video_reward_amount"), 0, max_coins),

@@ -7,6 +7,8 @@
 
 namespace zumbelo {
 
+inline constexpr int days_of_a_streak = 7;
+
 /// The user's preferences and small counters. Times are seconds since the epoch. Whoever changes
 /// a value calls `saveSession`.
 struct session_data {

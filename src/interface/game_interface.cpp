@@ -1,0 +1,214 @@
+#include "interface/game_interface.hpp"
+
+#include "core/scene_names.hpp"
+#include "interface/daily_check.hpp"
+#include "interface/firework_show.hpp"
+#include "interface/popups/continue_popup.hpp"
+#include "interface/popups/daily_bonus_popup.hpp"
+#include "interface/popups/game_over_popup.hpp"
+#include "interface/popups/island_finished_popup.hpp"
+#include "interface/popups/island_unlocked_popup.hpp"
+#include "interface/popups/level_completed_popup.hpp"
+#include "interface/popups/level_select_popup.hpp"
+#include "interface/popups/out_of_coins_popup.hpp"
+#include "interface/popups/pause_popup.hpp"
+#include "interface/popups/popup_stack.hpp"
+#include "interface/popups/settings_popup.hpp"
+#include "interface/popups/shop_popup.hpp"
+#include "interface/popups/unlock_popup.hpp"
+#include "interface/reward_bursts.hpp"
+#include "interface/touch_blocker.hpp"
+
+namespace zumbelo {
+namespace {
+
+/// From the top edge down to the bar, and from the right edge in to its first button.
+constexpr double top_bar_margin = 25;
+constexpr double top_bar_spacing = 50;
+
+}  // namespace
+
+ref<game_interface> new_interface(game_context& game, interface_options options) {
+  return std::make_shared<game_interface>(game, options);
+}
+
+game_interface::game_interface(game_context& owner, interface_options options)
+    : game_object(owner), params(options) {
+  top_bar_ = add_layer("interface");
+  const auto dimmer_layer = add_layer("popups_bg");
+  fireworks = add<firework_show>(game);
+  popups = add<popup_stack>(game, dimmer_layer);
+  const auto over_popups = add_layer("over_popups");
+  blocker = add<touch_blocker>();
+  add_reward_bursts(*this);
+
+  top_bar_->y = over_popups->y = game.edges().top + top_bar_margin;
+  coin_counter = over_popups->add<saved_coin_counter>(game);
+  if (params.hide_coin_counter) coin_counter->alpha = 0;
+}
+
+void game_interface::map_ui() {
+  add_scene_button(button_kind::home, scene_names::menu);
+  add_shop_button();
+  if (check_daily_reward(game)) {
+    new_daily_bonus_popup();
+  } else {
+    lead_on_after_race();
+  }
+}
+
+void game_interface::factory_ui() {
+  add_scene_button(button_kind::map, scene_names::game_map);
+  add_shop_button();
+}
+
+void game_interface::customization_ui(std::function<void()> clear_car) {
+  add_scene_button(button_kind::map, scene_names::game_map);
+  add_scene_button(button_kind::factory, scene_names::game_factory);
+  add_shop_button();
+  add_top_button(button_kind::bin, [clear_car = std::move(clear_car)] {
+    if (clear_car) clear_car();
+  });
+}
+
+void game_interface::race_ui(std::function<void()> toggle_pause,
+                             std::function<void()> continue_race) {
+  pause_callback = std::move(toggle_pause);
+  continue_callback = std::move(continue_race);
+  add_top_button(button_kind::pause, [this] {
+    pause_callback();
+    new_game_pause_popup();
+  });
+
+  fuel_bar = add_item<fuel_gauge>("fuel_bar", *top_bar_);
+  fuel_bar->show_fuel_bar(true);
+  distance_bar = add_item<distance_strip>("distance_bar", *top_bar_);
+  distance_bar->y -= top_bar_->y;
+  picked_coin_counter = top_bar_->add<coin_tally>(game);
+  picked_coin_counter->alpha = 0;
+}
+
+void game_interface::add_top_button(button_kind kind, std::function<void()> action) {
+  const double offset = top_bar_margin + top_bar_spacing * static_cast<double>(top_buttons_.size());
+  const point at{game.edges().right - game.utils.get_safe_offset() - offset, 0};
+  top_buttons_[kind] = top_bar_->add<ui_button>(
+      *this, nullptr, button_params{.name = kind, .at = at, .action = std::move(action)});
+}
+
+void game_interface::add_scene_button(button_kind kind, std::string_view scene) {
+  add_top_button(kind, [this, scene] { leave_for(scene); });
+}
+
+void game_interface::add_shop_button() {
+  if (!game.tarvik_settings.premium_version) {
+    add_top_button(button_kind::shop, [this] { new_shop(); });
+  }
+}
+
+void game_interface::lead_on_after_race() {
+  const auto pending = std::exchange(game.force_next_level_popup, forced_popup::none);
+  if (pending == forced_popup::none) return;
+
+  if (pending == forced_popup::new_island && game.island_id < island_count) {
+    // The map first scrolls to the new island.
+    disable_touch();
+    timers["island_unlocked"] = after(1500ms, [this] {
+      new_island_unlocked_popup(game.island_id + 1);
+      enable_touch();
+    });
+  } else {
+    new_level_select_popup(game.island_after_race());
+  }
+}
+
+void game_interface::press(button_kind button) {
+  if (const auto found = top_buttons_.find(button); found != top_buttons_.end()) {
+    found->second->press_silently();
+  }
+}
+
+void game_interface::go_back(button_kind otherwise) {
+  if (!popups->go_back()) press(otherwise);
+}
+
+void game_interface::disable_touch() {
+  touch_disabled_ = blocker->hold(*this);
+}
+
+void game_interface::enable_touch() {
+  touch_disabled_.cancel();
+}
+
+bool game_interface::is_idle() const {
+  return popups->is_empty() && !blocker->is_blocking();
+}
+
+void game_interface::leave_for(std::string_view scene, std::optional<milliseconds> time) {
+  if (game.go_to_scene(scene, time)) disable_touch();
+}
+
+void game_interface::start_race(int island, int level) {
+  game.island_id = island;
+  game.level_id = level;
+  leave_for(scene_names::game_racing);
+}
+
+ref<popup> game_interface::new_level_completed_popup(int coins) {
+  return popups->add<level_completed_popup>(*this, coins);
+}
+
+ref<popup> game_interface::new_continue_popup(int coins) {
+  return popups->add<continue_popup>(*this, coins);
+}
+
+ref<popup> game_interface::new_game_over_popup(int coins) {
+  return popups->add<game_over_popup>(*this, coins);
+}
+
+ref<popup> game_interface::new_game_pause_popup() {
+  return popups->add<pause_popup>(*this);
+}
+
+ref<popup> game_interface::new_settings_popup() {
+  return popups->add<settings_popup>(*this);
+}
+
+ref<popup> game_interface::new_unlock_popup(unlock_request request) {
+  return popups->add<unlock_popup>(*this, std::move(request));
+}
+
+ref<popup> game_interface::new_out_of_coins_popup(int price) {
+  return popups->add<out_of_coins_popup>(*this, price);
+}
+
+ref<popup> game_interface::new_daily_bonus_popup() {
+  return popups->add<daily_bonus_popup>(*this);
+}
+
+ref<popup> game_interface::new_level_select_popup(int island) {
+  return popups->add<level_select_popup>(*this, island);
+}
+
+ref<popup> game_interface::new_island_unlocked_popup(int island) {
+  return popups->add<island_unlocked_popup>(*this, island);
+}
+
+ref<popup> game_interface::new_island_finished_popup() {
+  return popups->add<island_finished_popup>(*this);
+}
+
+ref<popup> game_interface::new_shop() {
+  return popups->add<shop_popup>(*this);
+}
+
+bool game_interface::check_island_finished() {
+  if (game.force_next_level_popup == forced_popup::none || !win_screen) return false;
+  new_island_finished_popup();
+  return true;
+}
+
+void game_interface::show_coin_counter(bool show) {
+  coin_counter->transition = coin_counter->tween_to(fade(show));
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "core/base_object.hpp"
+
+namespace zumbelo {
+
+/// An island or the factory, at its place on the map: lively when unlocked, else grey.
+class map_node : public base_object {
+ public:
+  map_node(context& owner, int node_id);
+
+  bool is_unlocked() const;
+  /// Bounces to catch the eye, unless it is doing so already.
+  void beckon();
+
+  const int id;
+
+ private:
+  void add_rings();
+  void add_cup();
+  void start_ring(image& ring);
+
+  std::array<ref<image>, 8> rings_;
+};
+
+/// The look of what is still locked.
+void grey_out(display_object& object);
+
+}  // namespace zumbelo

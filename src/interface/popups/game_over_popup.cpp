@@ -1,0 +1,23 @@
+#include "interface/popups/game_over_popup.hpp"
+
+#include "core/scene_names.hpp"
+
+namespace zumbelo {
+
+game_over_popup::game_over_popup(game_interface& owner, int coins) : framed_popup(owner) {
+  game.utils.logEvent("game_progress", "game_over", game.level_label());
+  new_popup_frame({.title = game.texts().game_over, .coins = placed_number{{0, -12}, coins}});
+  add_map_button({-27.5, 48});
+  add_repeat_button({27.5, 48});
+}
+
+void game_over_popup::on_close() {
+  on_map();
+  ui.leave_for(scene_names::game_map);
+}
+
+void game_over_popup::on_map() {
+  if (game.lib_ads.show_interstitial("change_scene")) game.notifications_init_blocked = true;
+}
+
+}  // namespace zumbelo

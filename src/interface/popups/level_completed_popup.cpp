@@ -1,0 +1,103 @@
+#include "interface/popups/level_completed_popup.hpp"
+
+#include "core/scene_names.hpp"
+#include "interface/firework_show.hpp"
+#include "platform/random_source.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr int rocket_count = 10;
+
+void open_level_after(stats_data& progress, int island, int level) {
+  const bool was_last = level == levels_per_island;
+  if (was_last && island == island_count) return;
+
+  island_progress& next = progress.islands[was_last ? island + 1 : island];
+  if (next.unlocked == island_state::locked) next.unlocked = island_state::fresh;
+  level_state& next_level = next.levels[was_last ? 1 : level + 1];
+  if (next_level == level_state::locked) next_level = level_state::open;
+}
+
+}  // namespace
+
+level_completed_popup::level_completed_popup(game_interface& owner, int coins)
+    : framed_popup(owner), coins_(coins) {
+  game.utils.logEvent("game_progress", "finished", game.level_label());
+  game.utils.showRateDialog = true;
+  if (ui.fuel_bar) ui.fuel_bar->bounce(false);
+
+  new_popup_frame({.title = game.texts().level_completed,
+                   .coins = placed_number{{0, -12}, coins},
+                   .watch_video = video_offer::double_coins},
+                  fmt::format("level_completed_0{}", platform.random().between(1, 7)));
+  button_forward_ =
+      new_button({.name = button_kind::forward, .at = {0, 48}, .scale = 1.15, .action = [this] {
+                    forced_popup& pending = game.force_next_level_popup;
+                    if (pending == forced_popup::none) pending = forced_popup::next_level;
+                    move_on();
+                  }});
+
+  record_progress();
+  timers["fireworks"] = after(500ms, [this] { launch_rockets(); });
+  button_forward_->alpha = button_close->alpha = watch_video->alpha = 0;
+  timers["show_buttons"] = after(game.tarvik_settings.button_delay, [this] { show_buttons(); });
+  game.lib_ads.show_interstitial("change_scene");
+}
+
+void level_completed_popup::rewarded_video_callback() {
+  if (std::exchange(doubled_, true)) return;
+  game.utils.logEvent("rewarded_video", "watched", "double_coins");
+  pay_reward(coins_);
+  watch_video->visible = false;
+  coin_amount->set_content(std::to_string(coins_ * 2));
+}
+
+void level_completed_popup::on_destroy() {
+  ui.fireworks->clear();
+}
+
+void level_completed_popup::record_progress() {
+  const int island = game.island_id;
+  const int level = game.level_id;
+  level_state& played = game.stats.data.islands[island].levels[level];
+  if (std::exchange(played, level_state::done) != level_state::done) {
+    game.utils.logEvent("levels_reached", fmt::format("island_{}", island), level);
+    if (level == levels_per_island) {
+      ui.win_screen = true;
+      game.force_next_level_popup = forced_popup::new_island;
+    }
+  }
+  open_level_after(game.stats.data, island, level);
+  game.stats.save();
+}
+
+void level_completed_popup::launch_rockets() {
+  const auto launch = [this](int count) {
+    // The cup has fireworks of its own, and hides these.
+    if (is_in_front()) ui.fireworks->fire_from_side(count, game.edges().bottom, *ui.fireworks);
+  };
+  launch(1);
+  timers["fireworks"] = every(
+      150ms, [launch](int count) { launch(count + 1); }, rocket_count - 1);
+}
+
+void level_completed_popup::show_buttons() {
+  button_close->tween_to(fade(true));
+  watch_video->tween_to(fade(true));
+
+  tween appear = fade(true);
+  appear.on_complete = [this] {
+    swing(*button_forward_->glow, {.time = 1500ms, .alpha = 1});
+    // A press that came during the fade keeps its bounce.
+    if (button_forward_->transition) return;
+    button_forward_->transition = swing(*button_forward_, {.time = 1500ms, .scale = 1.15});
+  };
+  button_forward_->tween_to(std::move(appear));
+}
+
+void level_completed_popup::move_on() {
+  if (!ui.check_island_finished()) ui.leave_for(scene_names::game_map);
+}
+
+}  // namespace zumbelo
