@@ -3,6 +3,7 @@
 #include "platform/display/group.hpp"
 #include "platform/geometry.hpp"
 #include "platform/particles/particle_system.hpp"
+#include "platform/render/renderer.hpp"
 #include "support/test_runtime.hpp"
 
 namespace zumbelo {
@@ -64,6 +65,28 @@ TEST_F(particles, a_particle_starts_at_its_emitter_and_stays_behind_in_its_own_g
   ASSERT_EQ(endings.size(), 1U);
   EXPECT_LT(distance(endings[0], {1100, 210 - 50}), 0.01);
   EXPECT_TRUE(world->children().empty());
+}
+
+TEST_F(particles, a_particle_is_drawn_tinted_where_it_has_flown_to_until_it_has_faded) {
+  const auto spark = make({.images = {"images/fireworks/explosion.png"},
+                           .size = {64, 64},
+                           .life = 10s,
+                           .speed = 100,
+                           .fade_out_speed = -2,
+                           .fade_out_delay = 1s,
+                           .tint = {1, 0, 0}},
+                          {.rate = 1}, {.position = {140, 160}, .direction = 90});
+  const auto screen_centre = [this] {
+    const pixel_buffer shown = platform.renderer().read_screen();
+    return shown.at(shown.size.width / 2, shown.size.height / 2);
+  };
+  spark->burst();
+  EXPECT_EQ(screen_centre().r, 0);
+  run_for(platform, 1s);
+  EXPECT_GT(screen_centre().r, 100);
+  EXPECT_EQ(screen_centre().g, 0);
+  run_for(platform, 600ms);
+  EXPECT_EQ(spark->particle_count(), 0);
 }
 
 TEST_F(particles, nothing_is_born_or_ages_while_frozen) {

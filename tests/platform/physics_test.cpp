@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/display/figures.hpp"
 #include "platform/display/group.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "support/test_runtime.hpp"
@@ -66,6 +67,16 @@ TEST_F(physics, setting_an_objects_place_moves_its_body_before_anything_else_use
   EXPECT_NEAR(ball.object()->x, 300, 0.01);
   EXPECT_NEAR(ball.object()->y, -30, 0.01);
   EXPECT_NEAR(ball.object()->rotation, 450, 0.01) << "pushed off centre";
+}
+
+TEST_F(physics, without_a_shape_a_body_is_its_objects_anchored_and_unscaled_box) {
+  add_floor(100);
+  const auto crate = platform.stage().add_rectangle({60, 30});
+  crate->anchor_y = 0;
+  crate->set_scale(3);
+  EXPECT_NEAR(world.add_body(*crate).mass(), 2, 0.001);
+  run_for(platform, 2s);
+  EXPECT_NEAR(crate->y, 70, 0.5);
 }
 
 TEST_F(physics, a_collision_names_the_other_body_and_the_own_fixture) {
