@@ -14,4 +14,13 @@ inline std::string to_lower(std::string_view text) {
   return lower;
 }
 
+/// The text with a to z in capitals.
+inline std::string to_upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
 }  // namespace zumbelo
