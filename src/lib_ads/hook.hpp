@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib_ads/unit_event.hpp"
+
 namespace zumbelo {
 
 /// The key of the maker's own ad network.
@@ -14,6 +16,11 @@ inline constexpr std::string_view house_provider = "tarvik";
 
 /// An `interstitial_video` can be skipped and takes an interstitial's place.
 enum class ad_type { interstitial, interstitial_video, rewarded_video, banner, panel };
+
+/// The name in the settings document.
+std::string_view to_string(ad_type type);
+std::optional<ad_type> parse_ad_type(std::string_view name);
+ad_unit unit_of(ad_type type);
 
 /// What a network calls an app, a zone or a placement.
 using ad_id = std::optional<std::string>;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zumbelo {
 
 struct context;
+class mediation;
+class parental_gate;
 
 enum class rewarded_video_action { preload, playback_ended };
 
@@ -16,29 +19,42 @@ struct rewarded_video_event {
   bool success = false;
 };
 
+/// An interstitial has left the screen.
+struct interstitialClose {};
+
 struct video_readiness {
   bool ready = false;
-  /// Why not.
+  /// "ready", or why not.
   std::string reason;
 };
 
 /// Shows the ads of whichever network has one ready, at the game's named placements.
 class lib_ads {
  public:
-  explicit lib_ads(context& /*game*/) {}
+  lib_ads(context& game, parental_gate& gate);
+  ~lib_ads();
 
-  /// True when an ad was started now; nobody waits for it.
-  bool show_interstitial(std::string_view /*hook_name*/, bool /*force*/ = false,
-                         bool /*disable_panel*/ = false) {
-    return false;
-  }
+  /// Makes the mediation, which starts itself a second later. There are no ads before.
+  void load();
 
-  video_readiness is_video_ready(std::string_view /*hook_name*/, bool /*check_only*/ = false) {
-    return {};
-  }
+  /// True when an ad was started now; nobody waits for it. `force` skips the time between ads.
+  bool show_interstitial(std::string_view hook_name, bool force = false,
+                         bool disable_panel = false);
 
+  /// Whether a video is loaded and the placement is within its limits.
+  video_readiness is_video_ready(std::string_view hook_name, bool check_only = false);
   /// The outcome arrives as `rewarded_video_event`.
-  void show_video(std::string_view /*hook_name*/) {}
+  void show_video(std::string_view hook_name);
+
+  void remove_ads();
+
+  /// Everything else, for debug screens; null before `load`.
+  mediation* core() { return core_.get(); }
+
+ private:
+  context& game_;
+  parental_gate& gate_;
+  std::unique_ptr<mediation> core_;
 };
 
 }  // namespace zumbelo

@@ -1,0 +1,35 @@
+#include "lib_ads/lib_ads.hpp"
+
+#include "lib_ads/mediation.hpp"
+
+namespace zumbelo {
+
+lib_ads::lib_ads(context& game, parental_gate& gate) : game_(game), gate_(gate) {}
+
+lib_ads::~lib_ads() = default;
+
+void lib_ads::load() {
+  if (!core_) core_ = std::make_unique<mediation>(game_, gate_, built_in_config());
+}
+
+bool lib_ads::show_interstitial(std::string_view hook_name, bool force, bool disable_panel) {
+  return core_ && core_->interstitials.show_interstitial(hook_name, force, disable_panel);
+}
+
+video_readiness lib_ads::is_video_ready(std::string_view hook_name, bool check_only) {
+  if (!core_) return {false, "not_initialized"};
+  if (core_->simulated.is_loaded()) return {core_->simulated.rewarded_video_ready()};
+  return core_->videos.is_video_ready(hook_name, check_only);
+}
+
+void lib_ads::show_video(std::string_view hook_name) {
+  if (!core_) return;
+  if (core_->simulated.is_loaded()) return core_->simulated.show_fake_ad(ad_type::rewarded_video);
+  core_->videos.show_video(hook_name);
+}
+
+void lib_ads::remove_ads() {
+  if (core_) core_->remove_ads();
+}
+
+}  // namespace zumbelo

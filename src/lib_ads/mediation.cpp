@@ -1,0 +1,169 @@
+#include "lib_ads/mediation.hpp"
+
+#include "lib_ads/networks/networks.hpp"
+#include "platform/device/device.hpp"
+#include "platform/device/log.hpp"
+#include "platform/time/event_bus.hpp"
+#include "platform/time/wall_clock.hpp"
+
+namespace zumbelo {
+
+mediation::mediation(context& owner, parental_gate& link_gate, const lib_ads_config& config)
+    : game(owner),
+      link_gate_(link_gate),
+      provider_map_(provider_map(game.tarvik_settings, config)) {
+  autoinit_timer_ = tasks_.after(1s, [this] {
+    tasks_.listen<system_event>([this](system_event event) { on_system_event(event.type); });
+    init();
+  });
+}
+
+void mediation::init() {
+  if (const auto reason = refusal()) {
+    if (reason == "is_simulator") {
+      log_line("WARNING: LIB_ADS NOT AVAILABLE ON SIMULATOR! EXITING ...");
+    }
+    return raise({"init", "ads_disabled", *reason});
+  }
+  if (std::exchange(initialized, true)) return;
+  raise({"pre_init"});
+  helpers_.prepare_advertising_id();
+  helpers_.start_ad_quality([this] { fetch_settings(); });
+}
+
+std::optional<std::string_view> mediation::refusal() const {
+  const bool simulator = game.platform.device().is_simulator() && !skip_simulator_check;
+  if (!allows(ad_unit::video)) return "ads_disabled";
+  if (simulator && !uses_simulated_ads()) return "is_simulator";
+  if (!game.tarvik_settings.ads_provider_mode) return "no_provider_mode";
+  return std::nullopt;
+}
+
+bool mediation::uses_simulated_ads() const {
+  return game.tarvik_settings.debug && game.tarvik_settings.force_simulated_ads;
+}
+
+void mediation::fetch_settings() {
+  last_suspended_ = now();
+  gate.stamp();
+  cancel_timers();
+  configured_ = false;
+  for (unit_player* player : units()) player->can_serve_ads = false;
+  data.load_data_file();
+  source.load_settings();
+  if (source.should_update_settings()) {
+    source.get_remote_settings();
+  } else {
+    on_settings_updated();
+  }
+}
+
+void mediation::on_settings_updated() {
+  const auto& document = source.settings();
+  if (!document) return;
+  timings.MIN_TIME_BETWEEN_ADS = std::chrono::duration<double>(
+      document->seconds_between_ads.value_or(ad_timings::default_time_between_ads.count()));
+  parse_settings(*document);
+
+  const milliseconds last_start = providers.init_providers();
+  configured_ = true;
+  for (unit_player* player : units()) {
+    player->can_serve_ads = false;
+    player->set_preload_timer(timings.PRELOAD_AFTER_TIME[player->unit] += last_start);
+  }
+  raise({"init", "initialized"});
+}
+
+void mediation::parse_settings(const lib_ads_settings& document) {
+  utils.gdpr_request = document.is_eu;
+  providers.clear();
+  std::map<ad_unit, std::vector<hook>> hooks;
+  for (const hook& entry : document.hooks) {
+    if (!keeps(entry, !document.hook_names.empty())) {
+      game.debug_log(mediation_tag, "parse_settings: dropping a hook of '{}'", entry.p);
+      continue;
+    }
+    providers.enlist(entry);
+    if (entry.ty) hooks[unit_of(*entry.ty)].push_back(entry);
+  }
+  interstitials.assign(play_list(hooks[ad_unit::interstitial]), document.hook_names);
+  videos.road_map = play_list(hooks[ad_unit::video]);
+  banners.assign(play_list(hooks[ad_unit::banner]));
+  panels.road_map = play_list(hooks[ad_unit::panel]);
+}
+
+bool mediation::keeps(const hook& entry, bool has_placements) const {
+  if (!provider_map_.contains(entry.p)) return false;
+  if (!entry.ty) return game.tarvik_settings.showAds;
+  const ad_unit unit = unit_of(*entry.ty);
+  if (unit == ad_unit::banner && game.tarvik_settings.banners_disabled) return false;
+  if (unit == ad_unit::interstitial && !has_placements) return false;
+  return allows(unit);
+}
+
+std::unique_ptr<provider_lib> mediation::make_provider(std::string_view key) {
+  // HOUSE
+  if (uses_simulated_ads() && key != house_provider) return simulated.get_lib_ads_simulated_plugin(key);
+  const network* found = find_network(key);
+  return found ? found->make_adapter(utils, *found) : nullptr;
+}
+
+void mediation::remove_ads() {
+  cancel_timers();
+  banners.hide_banner(true);
+  panels.hide_panel();
+  initialized = false;
+  game.tarvik_settings.showAds = false;
+  providers.clear();
+  raise({"ads_removed"});
+  if (allows(ad_unit::video)) init();
+}
+
+bool mediation::ad_unit_enabled(ad_unit unit) {
+  if (simulated.is_loaded()) return true;
+  return std::ranges::any_of(units(), [unit](const unit_player* player) {
+    return player->unit == unit && player->is_enabled();
+  });
+}
+
+bool mediation::allows(ad_unit unit) const {
+  const settings& build = game.tarvik_settings;
+  return build.showAds || (build.force_show_rewarded && unit == ad_unit::video);
+}
+
+void mediation::make_way_for_ad() {
+  banners.hide_banner(false, true);
+  panels.hide_panel(true);
+  curtain.show_ad_loading_screen(true);
+}
+
+std::int64_t mediation::now() const {
+  return game.platform.clock().now();
+}
+
+void mediation::on_system_event(system_event_type type) {
+  providers.onSystemEvent(type);
+  if (type == system_event_type::suspend) last_suspended_ = now();
+  if (type == system_event_type::exit) cancel_timers();
+  if (type == system_event_type::resume && allows(ad_unit::video) &&
+      now() - last_suspended_ > timings.MAX_SUSPEND_TIME.count()) {
+    cancel_timers();
+    banners.hide_banner(true, true);
+    panels.hide_panel(true);
+    initialized = false;
+    init();
+  }
+}
+
+void mediation::cancel_timers() {
+  autoinit_timer_.cancel();
+  providers.cancel_starts();
+  for (unit_player* player : units()) player->cancel_preload_timer();
+}
+
+void mediation::raise(const lib_ads_v2_event& event) {
+  game.debug_log(mediation_tag, "{} {} {}", event.phase, event.result, event.info);
+  game.platform.events().dispatch(event);
+}
+
+}  // namespace zumbelo
