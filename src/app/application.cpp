@@ -48,6 +48,7 @@ void application::finish_starting() {
   game_.utils.load_session();
   if (!game_.tarvik_settings.disable_remote_config) game_.lib_remote_config.get_config();
   start_analytics();
+  game_.lib_ads.load();
   follow_device_language();
   // On purpose, whatever the user chose in the last run.
   game_.session.notifications = game_.tarvik_settings.push_notifications;

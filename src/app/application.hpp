@@ -2,6 +2,7 @@
 
 #include "core/settings/make_settings.hpp"
 #include "interface/game_context.hpp"
+#include "lib_ads/plugin_stand_in.hpp"
 
 namespace zumbelo {
 
@@ -22,6 +23,7 @@ class application {
   void follow_device_language();
 
   game_context game_;
+  plugin_stand_in ad_plugins_{game_};
   scope tasks_;
 };
 

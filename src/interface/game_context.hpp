@@ -20,7 +20,7 @@ struct game_context : context, publisher_services {
   /// The last race as analytics knows it: "3_12".
   std::string level_label() const { return fmt::format("{}_{}", island_id, level_id); }
 
-  zumbelo::lib_ads lib_ads{*this};
+  zumbelo::lib_ads lib_ads{*this, parental_gate};
 };
 
 }  // namespace zumbelo

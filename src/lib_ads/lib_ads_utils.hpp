@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/settings/app_store.hpp"
+#include "lib_ads/adapter/native_library.hpp"
 
 namespace zumbelo {
 
@@ -40,6 +42,8 @@ class lib_ads_utils {
   /// The user is to be asked for consent.
   bool gdpr_request;
   std::optional<std::string> ADID;
+  /// Serves the networks that have no plugin in this build, once one of them has loaded it.
+  std::unique_ptr<native_library> tarvikLib;
 };
 
 }  // namespace zumbelo

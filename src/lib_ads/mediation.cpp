@@ -102,8 +102,8 @@ bool mediation::keeps(const hook& entry, bool has_placements) const {
 }
 
 std::unique_ptr<provider_lib> mediation::make_provider(std::string_view key) {
-  // HOUSE
-  if (uses_simulated_ads() && key != house_provider) return simulated.get_lib_ads_simulated_plugin(key);
+  if (uses_simulated_ads() && key != house_provider)
+    return simulated.get_lib_ads_simulated_plugin(key);
   const network* found = find_network(key);
   return found ? found->make_adapter(utils, *found) : nullptr;
 }

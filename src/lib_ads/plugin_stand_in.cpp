@@ -33,8 +33,8 @@ plugin_stand_in::plugin_stand_in(context& game)
     const auto source = std::ranges::find(all_networks(), call.name, &network::library_entry);
     if (source == all_networks().end()) return json();
     const std::string command = as_text(element(call.args, 0)).value_or("");
-    return answer(*source, {call.plugin, command == "create_banner" ? "load_banner" : command,
-                            call.args});
+    return answer(*source,
+                  {call.plugin, command == "create_banner" ? "load_banner" : command, call.args});
   });
   native.script(tasks_, native_utils_plugin, [this](const plugin_call& call) {
     return call.name == "get_random_UUID" ? json(random_uuid()) : json();

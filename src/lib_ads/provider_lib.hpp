@@ -45,6 +45,10 @@ class provider_lib {
   virtual void show_panel(const hook&) {}
   virtual void hide_panel(const hook&) {}
 
+  /// No play list asks for these.
+  virtual void load_native_ad(const hook&) {}
+  virtual void show_native_ad() {}
+
   virtual void onSystemEvent(system_event_type) {}
 
   /// A column of buttons on the stage that works the adapter by hand.

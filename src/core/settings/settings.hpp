@@ -72,6 +72,17 @@ struct settings {
   bool gdpr_request = false;
   bool gdpr_consent = false;
 
+  // Accounts with the ad networks
+  std::string chartboost_signature_play = "d0d0e1e1f2f2a3a3b4b4c5c5d6d6e7e7f8f8a9a9";
+  std::string chartboost_signature_itunes = "1b1b2c2c3d3d4e4e5f5f6a6a7b7b8c8c9d9d0e0e";
+  std::string chartboost_signature_amazon = "a0b1a0b1c2d3c2d3e4f5e4f5a6b7a6b7c8d9c8d9";
+  std::string inmobi_account_id = "00000000000000000000000000000001";
+  std::string mobvista_app_key = "00000000000000000000000000000002";
+  std::string appodeal_test_app_key = "000000000000000000000000000000000000000000000003";
+  std::string fyber_test_app_id = "00004";
+  std::string fyber_test_security_token = "00000000000000000000000000000005";
+  std::string startapp_test_app_id = "000000006";
+
   // Analytics
   bool google_firebase = false;
   bool google_analytics = false;

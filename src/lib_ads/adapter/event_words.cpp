@@ -62,7 +62,7 @@ const auto& row_of(const auto& table, auto value) {
 }  // namespace
 
 std::string event_word::analytics_action() const {
-  return fmt::format("{}_{}", row_of(units, unit).analytics, row_of(steps, step).analytics);
+  return fmt::format("{}_{}", analytics_name(unit), row_of(steps, step).analytics);
 }
 
 std::optional<unit_event> event_word::to_unit_event() const {
@@ -80,6 +80,10 @@ std::optional<unit_event> event_word::to_unit_event() const {
 
 std::string_view plugin_type(ad_unit unit) {
   return row_of(units, unit).plugin_type;
+}
+
+std::string_view analytics_name(ad_unit unit) {
+  return row_of(units, unit).analytics;
 }
 
 std::vector<event_word> standard_words(ad_unit unit) {

@@ -38,6 +38,8 @@ inline constexpr std::string_view unreported{};
 
 /// The `type` of a plugin's events about that unit.
 std::string_view plugin_type(ad_unit unit);
+/// What the unit's analytics actions start with.
+std::string_view analytics_name(ad_unit unit);
 
 /// The words that most networks use for that unit.
 std::vector<event_word> standard_words(ad_unit unit);

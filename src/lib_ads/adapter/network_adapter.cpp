@@ -77,13 +77,17 @@ bool network_adapter::show(ad_type type, const hook& entry) {
   if (!args) return false;
   log_call(type, "show");
   const bool rewarded = type == ad_type::rewarded_video;
-  if ((rewarded || description.ads.at(type).asks_first) && !is_loaded(type, entry)) {
+  if (asks_before_showing(type) && !is_loaded(type, entry)) {
     print(fmt::format("{} not ready", rewarded ? "rewarded" : "interstitial"));
     return false;
   }
   if (rewarded) rewarded_video_preloaded = false;
   call_with(description.function_name(type, ad_call::show), *args);
   return true;
+}
+
+bool network_adapter::asks_before_showing(ad_type type) const {
+  return type == ad_type::rewarded_video || description.ads.at(type).asks_first;
 }
 
 bool network_adapter::is_loaded(ad_type type, const hook& entry) {

@@ -25,8 +25,8 @@ class network_adapter : public provider_lib {
   void hide_banner(const hook&) override { call("hide_banner"); }
   void load_video(const hook& entry) final { load(ad_type::interstitial_video, entry); }
   void show_video(const hook& entry) final { show(ad_type::interstitial_video, entry); }
-  void load_rewarded_video(const hook& entry) override { load(ad_type::rewarded_video, entry); }
-  void show_rewarded_video(const hook& entry) override { show(ad_type::rewarded_video, entry); }
+  void load_rewarded_video(const hook& entry) final { load(ad_type::rewarded_video, entry); }
+  void show_rewarded_video(const hook& entry) final { show(ad_type::rewarded_video, entry); }
   bool is_rewarded_video_ready(const hook& entry) final {
     return is_loaded(ad_type::rewarded_video, entry);
   }
@@ -44,6 +44,8 @@ class network_adapter : public provider_lib {
     return call_with(function, nlohmann::json::array({to_argument(args)...}));
   }
 
+  using provider_lib::print;
+
   bool has_plugin() const { return has_plugin_; }
   bool plugin_has(const std::string& function) const;
 
@@ -51,6 +53,7 @@ class network_adapter : public provider_lib {
   /// Initialises the plugin; once a run.
   virtual void start(const init_params& params) = 0;
   virtual bool can_start(const init_params& params) const;
+  virtual bool asks_before_showing(ad_type type) const;
   /// Sends a plugin function's name and arguments to the network's entry of `tarvikLib`.
   virtual nlohmann::json command(const std::string& name, nlohmann::json args);
   /// The plugin's event, whatever it says.

@@ -1,13 +1,12 @@
-#include "lib_ads/adapter/network_adapter.hpp"
-#include "lib_ads/networks/networks.hpp"
 #include "core/storage/json_fields.hpp"
 #include "core/text.hpp"
+#include "lib_ads/adapter/network_adapter.hpp"
+#include "lib_ads/networks/networks.hpp"
 
 namespace zumbelo {
 namespace {
 
 using namespace hook_fields;
-
 
 /// Is told all its zones at the start, and keeps its test mode only once it has started.
 class adcolony_adapter : public network_adapter {
@@ -26,7 +25,8 @@ class adcolony_adapter : public network_adapter {
 
   void on_adsRequest(const nlohmann::json& event) override {
     network_adapter::on_adsRequest(event);
-    if (field(event, "provider") == provider && field(event, "type") == "init" && field(event, "status") == "success") {
+    if (field(event, "provider") == provider && field(event, "type") == "init" &&
+        field(event, "status") == "success") {
       call("set_test_mode", build.ads_test_mode);
     }
   }
@@ -43,8 +43,11 @@ class adcolony_adapter : public network_adapter {
 }  // namespace
 
 network adcolony_network() {
-  return {.key = "adcolony", .make_adapter = adapter_of<adcolony_adapter>, .ads = {{ad_type::interstitial, {.load = {sid, optional_pid}}}, {ad_type::rewarded_video, {.load = {sid, optional_pid}, .show = {sid}}}},
- .event_name = "AdColonyEvent"};
+  return {.key = "adcolony",
+          .make_adapter = adapter_of<adcolony_adapter>,
+          .ads = {{ad_type::interstitial, {.load = {sid, optional_pid}}},
+                  {ad_type::rewarded_video, {.load = {sid, optional_pid}, .show = {sid}}}},
+          .event_name = "AdColonyEvent"};
 }
 
 }  // namespace zumbelo

@@ -19,7 +19,8 @@ class admob_adapter : public network_adapter {
     if (!entry.pid) return;
     log("banner_load");
     if (has_plugin()) {
-      call("load_banner", entry.pid, build.ads_test_mode, build.child_directed, build.dff, entry.yAlign, to_string(build.orientation), entry.banner_size,
+      call("load_banner", entry.pid, build.ads_test_mode, build.child_directed, build.dff,
+           entry.yAlign, to_string(build.orientation), entry.banner_size,
            entry.banner_width.value_or(game.edges().width()), entry.banner_height, top_inset_px());
       return;
     }
@@ -28,7 +29,8 @@ class admob_adapter : public network_adapter {
       const bool landscape = build.orientation == screen_orientation::landscape;
       call("load_banner", entry.pid, mode(), child, landscape ? "smart_l" : "smart_p", 0, 0);
     } else {
-      call("load_banner", entry.pid, mode(), child, word_if(build.dff, "dff"), nullptr, entry.yAlign);
+      call("load_banner", entry.pid, mode(), child, word_if(build.dff, "dff"), nullptr,
+           entry.yAlign);
     }
   }
 
@@ -40,7 +42,8 @@ class admob_adapter : public network_adapter {
     if (!entry.pid) return;
     log("native_ad_load");
     if (!plugin_has("load_native_ad")) return print("load_native_ad: no native ads implementation");
-    call("load_native_ad", entry.pid, build.ads_test_mode, build.child_directed, build.dff, entry.yAlign, to_string(build.orientation));
+    call("load_native_ad", entry.pid, build.ads_test_mode, build.child_directed, build.dff,
+         entry.yAlign, to_string(build.orientation));
   }
 
   void show_native_ad() override {
@@ -93,7 +96,8 @@ class admob_adapter : public network_adapter {
     }
     if (name == "load_video") rewarded_video_preloaded = false;
     if (name == "load_video" || name == "load_interstitial") {
-      args.insert(args.end(), {mode(), word_if(build.child_directed, "child_directed"), word_if(build.dff, "dff")});
+      args.insert(args.end(), {mode(), word_if(build.child_directed, "child_directed"),
+                               word_if(build.dff, "dff")});
     }
     return network_adapter::command(name, std::move(args));
   }
@@ -124,10 +128,17 @@ class admob_adapter : public network_adapter {
 }  // namespace
 
 network admob_network() {
-  return {.key = "admob", .make_adapter = adapter_of<admob_adapter>, .library_entry = "Admob",
- .ads = {{ad_type::interstitial, {.load = {pid}, .asks_first = true}}, {ad_type::banner, {}}, {ad_type::rewarded_video, {.load = {pid}}}},
- .event_name = "AdmobEvent",
- .own_words = {{ad_unit::native_ad, loaded, "loaded"}, {ad_unit::native_ad, noads, "noads"}, {ad_unit::native_ad, closed, "closed"}, {ad_unit::native_ad, displayed, "opened"}}};
+  return {.key = "admob",
+          .make_adapter = adapter_of<admob_adapter>,
+          .library_entry = "Admob",
+          .ads = {{ad_type::interstitial, {.load = {pid}, .asks_first = true}},
+                  {ad_type::banner, {}},
+                  {ad_type::rewarded_video, {.load = {pid}}}},
+          .event_name = "AdmobEvent",
+          .own_words = {{ad_unit::native_ad, loaded, "loaded"},
+                        {ad_unit::native_ad, noads, "noads"},
+                        {ad_unit::native_ad, closed, "closed"},
+                        {ad_unit::native_ad, displayed, "opened"}}};
 }
 
 }  // namespace zumbelo

@@ -7,7 +7,6 @@ namespace {
 using namespace hook_fields;
 using enum ad_step;
 
-
 /// Needs no ids; a zone is optional.
 class applovin_adapter : public network_adapter {
  public:
@@ -37,9 +36,16 @@ class applovin_adapter : public network_adapter {
 }  // namespace
 
 network applovin_network() {
-  return {.key = "applovin", .make_adapter = adapter_of<applovin_adapter>, .ads = {{ad_type::interstitial, {.load = {optional_sid}, .is_loaded = {optional_sid}, .show = {optional_sid}}}, {ad_type::rewarded_video, {.load = {optional_sid}, .is_loaded = {optional_sid}, .show = {optional_sid}}}},
- .event_name = "ApplovinEvent",
- .own_words = {{ad_unit::interstitial, displayed, "displayed"}, {ad_unit::video, aborted, unreported}, {ad_unit::video, cancelled, "show_video_cancelled"}}};
+  return {.key = "applovin",
+          .make_adapter = adapter_of<applovin_adapter>,
+          .ads = {{ad_type::interstitial,
+                   {.load = {optional_sid}, .is_loaded = {optional_sid}, .show = {optional_sid}}},
+                  {ad_type::rewarded_video,
+                   {.load = {optional_sid}, .is_loaded = {optional_sid}, .show = {optional_sid}}}},
+          .event_name = "ApplovinEvent",
+          .own_words = {{ad_unit::interstitial, displayed, "displayed"},
+                        {ad_unit::video, aborted, unreported},
+                        {ad_unit::video, cancelled, "show_video_cancelled"}}};
 }
 
 }  // namespace zumbelo

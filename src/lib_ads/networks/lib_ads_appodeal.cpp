@@ -11,8 +11,11 @@ using nlohmann::json;
 constexpr bool auto_cache = true;
 
 ad_calls calls_for(const char* kind) {
-  return {.asks_first = true, .loads_itself = auto_cache,
-          .names = {{ad_call::load, "load"}, {ad_call::is_loaded, "isLoaded"}, {ad_call::show, "show"}}, .kind = kind};
+  return {
+      .asks_first = true,
+      .loads_itself = auto_cache,
+      .names = {{ad_call::load, "load"}, {ad_call::is_loaded, "isLoaded"}, {ad_call::show, "show"}},
+      .kind = kind};
 }
 
 /// Drives the network's own published plugin, which has one set of functions for all types.
@@ -44,7 +47,8 @@ class appodeal_adapter : public network_adapter {
 
   void start(const init_params& params) override {
     if (!params.pid) return;
-    json options{{"appKey", *params.pid}, {"testMode", build.ads_test_mode}, {"autoCacheAds", auto_cache}};
+    json options{
+        {"appKey", *params.pid}, {"testMode", build.ads_test_mode}, {"autoCacheAds", auto_cache}};
     for (const ad_type type : {ad_type::banner, ad_type::interstitial, ad_type::rewarded_video}) {
       if (!auto_cache || !params.types.contains(type)) continue;
       options["supportedAdTypes"].push_back(plugin_type(unit_of(type)));
@@ -72,11 +76,25 @@ class appodeal_adapter : public network_adapter {
 }  // namespace
 
 network appodeal_network() {
-  return {.key = "appodeal", .make_adapter = adapter_of<appodeal_adapter>, .plugin = "plugin.appodeal", .stores = plugin_stores::all,
- .ads = {{ad_type::interstitial, calls_for("interstitial")}, {ad_type::banner, calls_for("banner")}, {ad_type::rewarded_video, calls_for("rewardedVideo")}},
- .event_name = "plugin.appodeal",
- .own_words = {{ad_unit::interstitial, noads, "failed"}, {ad_unit::interstitial, displayed, "displayed"}, {ad_unit::banner, noads, "failed"}, {ad_unit::video, noads, "failed"}, {ad_unit::video, displayed, "playbackBegan"}, {ad_unit::video, finished, "playbackEnded"}, {ad_unit::video, error, unreported}, {ad_unit::video, aborted, unreported}},
- .status_field = "phase", .info_field = "response", .checks_provider = false};
+  return {.key = "appodeal",
+          .make_adapter = adapter_of<appodeal_adapter>,
+          .plugin = "plugin.appodeal",
+          .stores = plugin_stores::all,
+          .ads = {{ad_type::interstitial, calls_for("interstitial")},
+                  {ad_type::banner, calls_for("banner")},
+                  {ad_type::rewarded_video, calls_for("rewardedVideo")}},
+          .event_name = "plugin.appodeal",
+          .own_words = {{ad_unit::interstitial, noads, "failed"},
+                        {ad_unit::interstitial, displayed, "displayed"},
+                        {ad_unit::banner, noads, "failed"},
+                        {ad_unit::video, noads, "failed"},
+                        {ad_unit::video, displayed, "playbackBegan"},
+                        {ad_unit::video, finished, "playbackEnded"},
+                        {ad_unit::video, error, unreported},
+                        {ad_unit::video, aborted, unreported}},
+          .status_field = "phase",
+          .info_field = "response",
+          .checks_provider = false};
 }
 
 }  // namespace zumbelo

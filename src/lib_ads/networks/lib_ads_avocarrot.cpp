@@ -7,7 +7,6 @@ namespace {
 using namespace hook_fields;
 using enum ad_step;
 
-
 /// Android only; loads by placement.
 class avocarrot_adapter : public network_adapter {
  public:
@@ -29,10 +28,19 @@ class avocarrot_adapter : public network_adapter {
 }  // namespace
 
 network avocarrot_network() {
-  return {.key = "avocarrot", .make_adapter = adapter_of<avocarrot_adapter>, .stores = plugin_stores::android,
- .ads = {{ad_type::interstitial, {.load = {pid}, .asks_first = true, .names = {{ad_call::is_loaded, "is_interstitial_ready"}}}}, {ad_type::banner, {.load = {pid, yAlign, banner_size}}}, {ad_type::rewarded_video, {.load = {pid}, .names = {{ad_call::is_loaded, "is_video_ready"}}}}},
- .event_name = "AvocarrotEvent",
- .own_words = {{ad_unit::interstitial, displayed, "displayed"}, {ad_unit::video, error, unreported}}};
+  return {.key = "avocarrot",
+          .make_adapter = adapter_of<avocarrot_adapter>,
+          .stores = plugin_stores::android,
+          .ads = {{ad_type::interstitial,
+                   {.load = {pid},
+                    .asks_first = true,
+                    .names = {{ad_call::is_loaded, "is_interstitial_ready"}}}},
+                  {ad_type::banner, {.load = {pid, yAlign, banner_size}}},
+                  {ad_type::rewarded_video,
+                   {.load = {pid}, .names = {{ad_call::is_loaded, "is_video_ready"}}}}},
+          .event_name = "AvocarrotEvent",
+          .own_words = {{ad_unit::interstitial, displayed, "displayed"},
+                        {ad_unit::video, error, unreported}}};
 }
 
 }  // namespace zumbelo

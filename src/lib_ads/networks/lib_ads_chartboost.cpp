@@ -6,8 +6,6 @@
 namespace zumbelo {
 namespace {
 
-
-
 /// Only its interstitials go through `tarvikLib`, and some of its plugins have no videos.
 class chartboost_adapter : public network_adapter {
  public:
@@ -16,7 +14,8 @@ class chartboost_adapter : public network_adapter {
   void load(ad_type type, const hook& entry) override {
     network_adapter::load(type, entry);
     if (type != ad_type::rewarded_video || plugin_has("load_video")) return;
-    const nlohmann::json no_fill{{"provider", provider}, {"type", "rewardedVideo"}, {"status", "noads"}};
+    const nlohmann::json no_fill{
+        {"provider", provider}, {"type", "rewardedVideo"}, {"status", "noads"}};
     game.platform.events().dispatch(plugin_event{description.event_name, no_fill});
   }
 
@@ -53,9 +52,17 @@ class chartboost_adapter : public network_adapter {
 }  // namespace
 
 network chartboost_network() {
-  return {.key = "chartboost", .make_adapter = adapter_of<chartboost_adapter>, .library_entry = "Chartboost",
- .ads = {{ad_type::interstitial, {.asks_first = true, .names = {{ad_call::load, "load"}, {ad_call::is_loaded, "isLoaded"}, {ad_call::show, "show"}}}}, {ad_type::rewarded_video, {}}},
- .event_name = "ChartboostEvent", .info_field = std::nullopt};
+  return {.key = "chartboost",
+          .make_adapter = adapter_of<chartboost_adapter>,
+          .library_entry = "Chartboost",
+          .ads = {{ad_type::interstitial,
+                   {.asks_first = true,
+                    .names = {{ad_call::load, "load"},
+                              {ad_call::is_loaded, "isLoaded"},
+                              {ad_call::show, "show"}}}},
+                  {ad_type::rewarded_video, {}}},
+          .event_name = "ChartboostEvent",
+          .info_field = std::nullopt};
 }
 
 }  // namespace zumbelo

@@ -7,7 +7,6 @@ namespace {
 using namespace hook_fields;
 using enum ad_step;
 
-
 /// Android only; loads by ad slot.
 class huawei_adapter : public network_adapter {
  public:
@@ -19,8 +18,10 @@ class huawei_adapter : public network_adapter {
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
     add.announce_readiness = true;
     add.init({});
-    add.column.button("Load interstitial image", [this, hooks] { load_interstitial(hooks.interstitial_params_i); });
-    add.ads(ad_type::interstitial, hooks.interstitial_params_v, {"Load interstitial video", "Show interstitial", "is Interstitial Ready"});
+    add.column.button("Load interstitial image",
+                      [this, hooks] { load_interstitial(hooks.interstitial_params_i); });
+    add.ads(ad_type::interstitial, hooks.interstitial_params_v,
+            {"Load interstitial video", "Show interstitial", "is Interstitial Ready"});
     add.rewarded(hooks.rewarded_video_params, "is Rewarded Ready");
     for (const std::string code : {"W", "PI", "J", "A"}) {
       add.column.button("Set Content " + code, [this, code] {
@@ -38,10 +39,16 @@ class huawei_adapter : public network_adapter {
 }  // namespace
 
 network huawei_network() {
-  return {.key = "huawei", .make_adapter = adapter_of<huawei_adapter>, .plugin = "plugin.tarvik.huawei.ads", .stores = plugin_stores::android,
- .ads = {{ad_type::interstitial, {.load = {pid}, .asks_first = true}}, {ad_type::rewarded_video, {.load = {pid}}}},
- .event_name = "HuaweiAdsEvent",
- .own_words = {{ad_unit::interstitial, displayed, "displayed"}, {ad_unit::video, aborted, unreported}, {ad_unit::video, cancelled, "show_video_cancelled"}}};
+  return {.key = "huawei",
+          .make_adapter = adapter_of<huawei_adapter>,
+          .plugin = "plugin.tarvik.huawei.ads",
+          .stores = plugin_stores::android,
+          .ads = {{ad_type::interstitial, {.load = {pid}, .asks_first = true}},
+                  {ad_type::rewarded_video, {.load = {pid}}}},
+          .event_name = "HuaweiAdsEvent",
+          .own_words = {{ad_unit::interstitial, displayed, "displayed"},
+                        {ad_unit::video, aborted, unreported},
+                        {ad_unit::video, cancelled, "show_video_cancelled"}}};
 }
 
 }  // namespace zumbelo

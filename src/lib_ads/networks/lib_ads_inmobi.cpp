@@ -6,7 +6,6 @@ namespace {
 
 using namespace hook_fields;
 
-
 /// Starts with the maker's account, and names the placement in every call.
 class inmobi_adapter : public network_adapter {
  public:
@@ -25,11 +24,13 @@ class inmobi_adapter : public network_adapter {
     add.init(init_params::from(hooks.interstitial_params));
     add.interstitial(hooks.interstitial_params);
     if (const auto& second = hooks.interstitial_params_2) {
-      add.ads(ad_type::interstitial, *second, {"Load interstitial 2", "Show interstitial 2", "Interstitial ready 2"});
+      add.ads(ad_type::interstitial, *second,
+              {"Load interstitial 2", "Show interstitial 2", "Interstitial ready 2"});
     }
     add.rewarded(hooks.rewarded_video_params);
     if (const auto& second = hooks.rewarded_video_params_2) {
-      add.ads(ad_type::rewarded_video, *second, {"Load Rewarded 2", "Show Rewarded 2", "Rewarded Ready 2"});
+      add.ads(ad_type::rewarded_video, *second,
+              {"Load Rewarded 2", "Show Rewarded 2", "Rewarded Ready 2"});
     }
   }
 };
@@ -37,8 +38,12 @@ class inmobi_adapter : public network_adapter {
 }  // namespace
 
 network inmobi_network() {
-  return {.key = "inmobi", .make_adapter = adapter_of<inmobi_adapter>, .ads = {{ad_type::interstitial, {.load = {pid}, .is_loaded = {pid}, .show = {pid}}}, {ad_type::banner, {.load = {pid, yAlign}}}, {ad_type::rewarded_video, {.load = {pid}, .is_loaded = {pid}, .show = {pid}}}},
- .event_name = "InMobiEvent"};
+  return {.key = "inmobi",
+          .make_adapter = adapter_of<inmobi_adapter>,
+          .ads = {{ad_type::interstitial, {.load = {pid}, .is_loaded = {pid}, .show = {pid}}},
+                  {ad_type::banner, {.load = {pid, yAlign}}},
+                  {ad_type::rewarded_video, {.load = {pid}, .is_loaded = {pid}, .show = {pid}}}},
+          .event_name = "InMobiEvent"};
 }
 
 }  // namespace zumbelo

@@ -7,7 +7,6 @@ namespace {
 using namespace hook_fields;
 using enum ad_step;
 
-
 /// Keeps its rewarded videos loaded by itself.
 class ironsource_adapter : public network_adapter {
  public:
@@ -17,7 +16,8 @@ class ironsource_adapter : public network_adapter {
   bool can_start(const init_params& params) const override { return params.pid && has_plugin(); }
 
   void start(const init_params& params) override {
-    call("init", params.pid, utils.gdpr_consent, utils.gdpr_request, build.ironsource_mediation, true);
+    call("init", params.pid, utils.gdpr_consent, utils.gdpr_request, build.ironsource_mediation,
+         true);
   }
 
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
@@ -32,10 +32,16 @@ class ironsource_adapter : public network_adapter {
 }  // namespace
 
 network ironsource_network() {
-  return {.key = "ironsource", .make_adapter = adapter_of<ironsource_adapter>, .has_api_debug = true,
- .ads = {{ad_type::interstitial, {.show = {optional_sid}, .asks_first = true}}, {ad_type::rewarded_video, {.show = {optional_sid}, .loads_itself = true}}},
- .event_name = "IronsourceEvent",
- .own_words = {{ad_unit::video, loaded, unreported}, {ad_unit::video, noads, unreported}, {ad_unit::video, displayed, "opened"}, {ad_unit::video, closed, "closed"}}};
+  return {.key = "ironsource",
+          .make_adapter = adapter_of<ironsource_adapter>,
+          .has_api_debug = true,
+          .ads = {{ad_type::interstitial, {.show = {optional_sid}, .asks_first = true}},
+                  {ad_type::rewarded_video, {.show = {optional_sid}, .loads_itself = true}}},
+          .event_name = "IronsourceEvent",
+          .own_words = {{ad_unit::video, loaded, unreported},
+                        {ad_unit::video, noads, unreported},
+                        {ad_unit::video, displayed, "opened"},
+                        {ad_unit::video, closed, "closed"}}};
 }
 
 }  // namespace zumbelo

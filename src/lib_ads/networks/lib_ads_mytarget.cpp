@@ -6,7 +6,6 @@ namespace {
 
 using namespace hook_fields;
 
-
 /// Needs no ids to start; loads by ad unit.
 class mytarget_adapter : public network_adapter {
  public:
@@ -26,8 +25,13 @@ class mytarget_adapter : public network_adapter {
 }  // namespace
 
 network mytarget_network() {
-  return {.key = "mytarget", .make_adapter = adapter_of<mytarget_adapter>, .ads = {{ad_type::interstitial, {.load = {sid}}}, {ad_type::banner, {.load = {sid, yAlign}}}, {ad_type::rewarded_video, {.load = {sid}}}}, .ready_by_events = true,
- .event_name = "MyTargetEvent"};
+  return {.key = "mytarget",
+          .make_adapter = adapter_of<mytarget_adapter>,
+          .ads = {{ad_type::interstitial, {.load = {sid}}},
+                  {ad_type::banner, {.load = {sid, yAlign}}},
+                  {ad_type::rewarded_video, {.load = {sid}}}},
+          .ready_by_events = true,
+          .event_name = "MyTargetEvent"};
 }
 
 }  // namespace zumbelo

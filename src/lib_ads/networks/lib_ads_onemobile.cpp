@@ -6,7 +6,6 @@ namespace {
 
 using namespace hook_fields;
 
-
 /// Android only, and without videos.
 class onemobile_adapter : public network_adapter {
  public:
@@ -25,9 +24,13 @@ class onemobile_adapter : public network_adapter {
 }  // namespace
 
 network onemobile_network() {
-  return {.key = "onemobile", .make_adapter = adapter_of<onemobile_adapter>, .stores = plugin_stores::android, .init_needs_pid = true,
- .ads = {{ad_type::interstitial, {.load = {pid, sid}}}, {ad_type::banner, {.load = {pid, sid, yAlign, banner_size}}}},
- .event_name = "OnemobileEvent"};
+  return {.key = "onemobile",
+          .make_adapter = adapter_of<onemobile_adapter>,
+          .stores = plugin_stores::android,
+          .init_needs_pid = true,
+          .ads = {{ad_type::interstitial, {.load = {pid, sid}}},
+                  {ad_type::banner, {.load = {pid, sid, yAlign, banner_size}}}},
+          .event_name = "OnemobileEvent"};
 }
 
 }  // namespace zumbelo

@@ -6,7 +6,6 @@ namespace {
 
 using namespace hook_fields;
 
-
 /// Android only; every load names the app and the ad unit.
 class smaato_adapter : public network_adapter {
  public:
@@ -27,9 +26,16 @@ class smaato_adapter : public network_adapter {
 }  // namespace
 
 network smaato_network() {
-  return {.key = "smaato", .make_adapter = adapter_of<smaato_adapter>, .stores = plugin_stores::android, .init_needs_pid = true,
- .ads = {{ad_type::interstitial, {.load = {pid, sid}}}, {ad_type::interstitial_video, {.load = {pid, sid}}}, {ad_type::banner, {.load = {pid, sid, yAlign, banner_size}}}, {ad_type::rewarded_video, {.load = {pid, sid}}}}, .ready_by_events = true,
- .event_name = "SmaatoEvent"};
+  return {.key = "smaato",
+          .make_adapter = adapter_of<smaato_adapter>,
+          .stores = plugin_stores::android,
+          .init_needs_pid = true,
+          .ads = {{ad_type::interstitial, {.load = {pid, sid}}},
+                  {ad_type::interstitial_video, {.load = {pid, sid}}},
+                  {ad_type::banner, {.load = {pid, sid, yAlign, banner_size}}},
+                  {ad_type::rewarded_video, {.load = {pid, sid}}}},
+          .ready_by_events = true,
+          .event_name = "SmaatoEvent"};
 }
 
 }  // namespace zumbelo

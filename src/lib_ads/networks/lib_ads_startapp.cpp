@@ -6,7 +6,6 @@ namespace {
 
 using namespace hook_fields;
 
-
 /// Android only; needs no id once it has started.
 class startapp_adapter : public network_adapter {
  public:
@@ -28,9 +27,13 @@ class startapp_adapter : public network_adapter {
 }  // namespace
 
 network startapp_network() {
-  return {.key = "startapp", .make_adapter = adapter_of<startapp_adapter>, .stores = plugin_stores::android,
- .ads = {{ad_type::interstitial, {}}, {ad_type::banner, {.load = {yAlign}}}, {ad_type::rewarded_video, {}}},
- .event_name = "StartAppEvent"};
+  return {.key = "startapp",
+          .make_adapter = adapter_of<startapp_adapter>,
+          .stores = plugin_stores::android,
+          .ads = {{ad_type::interstitial, {}},
+                  {ad_type::banner, {.load = {yAlign}}},
+                  {ad_type::rewarded_video, {}}},
+          .event_name = "StartAppEvent"};
 }
 
 }  // namespace zumbelo

@@ -27,8 +27,10 @@ class superawesome_adapter : public network_adapter {
     add.column.start_at(0);
     add.init({});
     add.interstitial(hooks.interstitial_params);
-    add.ads(ad_type::interstitial_video, hooks.video_params, {"Load video", "Show video", "Video ready"});
-    add.ads(ad_type::rewarded_video, hooks.rewarded_video_params, {"Load rewarded", "Show rewarded", "Rewarded ready"});
+    add.ads(ad_type::interstitial_video, hooks.video_params,
+            {"Load video", "Show video", "Video ready"});
+    add.ads(ad_type::rewarded_video, hooks.rewarded_video_params,
+            {"Load rewarded", "Show rewarded", "Rewarded ready"});
     add.call("Parental gate on", "set_parental_gate_mode", true);
     add.call("Parental gate off", "set_parental_gate_mode", false);
     add.column.gap();
@@ -46,9 +48,15 @@ class superawesome_adapter : public network_adapter {
 }  // namespace
 
 network superawesome_network() {
-  return {.key = "superawesome", .make_adapter = adapter_of<superawesome_adapter>, .ads = {{ad_type::interstitial, by_placement()}, {ad_type::interstitial_video, by_placement()}, {ad_type::rewarded_video, by_placement()}},
- .event_name = "SuperawesomeEvent",
- .own_words = {{ad_unit::interstitial, displayed, "displayed"}, {ad_unit::video, closed, "closed"}, {ad_unit::video, aborted, unreported}}};
+  return {.key = "superawesome",
+          .make_adapter = adapter_of<superawesome_adapter>,
+          .ads = {{ad_type::interstitial, by_placement()},
+                  {ad_type::interstitial_video, by_placement()},
+                  {ad_type::rewarded_video, by_placement()}},
+          .event_name = "SuperawesomeEvent",
+          .own_words = {{ad_unit::interstitial, displayed, "displayed"},
+                        {ad_unit::video, closed, "closed"},
+                        {ad_unit::video, aborted, unreported}}};
 }
 
 }  // namespace zumbelo

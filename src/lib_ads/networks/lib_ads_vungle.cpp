@@ -6,7 +6,6 @@ namespace {
 
 using namespace hook_fields;
 
-
 /// Is told all its placements at the start. On iOS it may leave a load unanswered, so it is asked.
 class vungle_adapter : public network_adapter {
  public:
@@ -33,7 +32,8 @@ class vungle_adapter : public network_adapter {
   }
 
   void set_loaded_check_timer(ad_type type, const hook& entry) {
-    load_checks_[unit_of(type)] = tasks.after(15s, [this, type, entry] { answer_load(type, is_loaded(type, entry)); });
+    load_checks_[unit_of(type)] =
+        tasks.after(15s, [this, type, entry] { answer_load(type, is_loaded(type, entry)); });
   }
 
   void report(const event_word& word, const nlohmann::json& event) override {
@@ -78,8 +78,11 @@ class vungle_adapter : public network_adapter {
 }  // namespace
 
 network vungle_network() {
-  return {.key = "vungle", .make_adapter = adapter_of<vungle_adapter>, .ads = {{ad_type::interstitial, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}}, {ad_type::rewarded_video, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}}},
- .event_name = "VungleEvent"};
+  return {.key = "vungle",
+          .make_adapter = adapter_of<vungle_adapter>,
+          .ads = {{ad_type::interstitial, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}},
+                  {ad_type::rewarded_video, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}}},
+          .event_name = "VungleEvent"};
 }
 
 }  // namespace zumbelo

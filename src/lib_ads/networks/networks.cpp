@@ -5,7 +5,12 @@
 namespace zumbelo {
 
 const std::vector<network>& all_networks() {
-  static const std::vector<network> networks{adcolony_network(), admob_network(), applovin_network(), appodeal_network(), avocarrot_network(), chartboost_network(), fyber_network(), huawei_network(), inmobi_network(), ironsource_network(), kidoz_network(), mobvista_network(), mytarget_network(), onemobile_network(), smaato_network(), startapp_network(), superawesome_network(), unityads_network(), vungle_network()};
+  static const std::vector<network> networks{
+      adcolony_network(),     admob_network(),      applovin_network(), appodeal_network(),
+      avocarrot_network(),    chartboost_network(), fyber_network(),    huawei_network(),
+      inmobi_network(),       ironsource_network(), kidoz_network(),    mobvista_network(),
+      mytarget_network(),     onemobile_network(),  smaato_network(),   startapp_network(),
+      superawesome_network(), unityads_network(),   vungle_network()};
   return networks;
 }
 

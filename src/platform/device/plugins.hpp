@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ class plugins {
   /// Answers for every plugin whose name starts with `prefix`. The newest script that fits holds.
   handle script(scope& owner, std::string prefix, plugin_script answer);
 
+  /// A plugin has every function but those that it is said to lack, as an older version would.
+  bool offers(const std::string& plugin, const std::string& name) const {
+    return !lacking_.contains({plugin, name});
+  }
+  void set_lacking(const std::string& plugin, const std::string& name) {
+    lacking_.insert({plugin, name});
+  }
+
   /// Queues a `plugin_event` for the start of the next frame.
   void post(std::string event_name, nlohmann::json fields);
   void deliver();
@@ -54,6 +63,7 @@ class plugins {
   runtime& platform_;
   std::vector<std::shared_ptr<script_task>> scripts_;
   std::vector<queued_event> queue_;
+  std::set<std::pair<std::string, std::string>> lacking_;
 };
 
 }  // namespace zumbelo
