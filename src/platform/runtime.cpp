@@ -16,6 +16,9 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/random_source.hpp"
+#include "platform/render/font_store.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/texture_store.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "platform/time/event_bus.hpp"
 #include "platform/time/scheduler.hpp"
@@ -44,7 +47,9 @@ struct runtime::services {
   scheduler timers{platform};
   scheduler tweens{platform};
   zumbelo::input input{platform};
-  // (here: renderer, textures)
+  zumbelo::renderer renderer{platform};
+  texture_store textures{platform};
+  font_store fonts{platform};
   zumbelo::device device{platform};
   zumbelo::plugins plugins{platform};
   http_client http{platform};
@@ -82,7 +87,7 @@ void runtime::step() {
   particles().advance();
   alerts().update();
   audio().flush();
-  // (here: the renderer's end of frame)
+  renderer().end_frame();
   events().sweep();
   display().sweep();
 }
@@ -121,6 +126,9 @@ particle_system& runtime::particles() { return services_->particles; }
 physics_world& runtime::physics() { return services_->physics; }
 plugins& runtime::plugins() { return services_->plugins; }
 random_source& runtime::random() { return services_->random; }
+font_store& runtime::fonts() { return services_->fonts; }
+renderer& runtime::renderer() { return services_->renderer; }
+texture_store& runtime::textures() { return services_->textures; }
 scene_manager& runtime::scenes() { return services_->scenes; }
 screen& runtime::screen() { return services_->screen; }
 scheduler& runtime::timers() { return services_->timers; }

@@ -14,6 +14,7 @@ class device;
 class display_tree;
 class event_bus;
 class files;
+class font_store;
 class group;
 class http_client;
 class input;
@@ -87,6 +88,7 @@ class runtime {
   display_tree& display();
   event_bus& events();
   zumbelo::files& files();
+  font_store& fonts();
   http_client& http();
   zumbelo::input& input();
   zumbelo::journal& journal();

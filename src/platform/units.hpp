@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <type_traits>
@@ -68,7 +69,22 @@ struct bounds {
   constexpr bool contains(point p) const {
     return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
   }
+  constexpr bool is_empty() const { return !(left < right && top < bottom); }
+
+  /// Around both.
+  constexpr bounds joined(const bounds& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  /// What lies in both; it may be empty.
+  constexpr bounds overlap(const bounds& other) const {
+    return {std::max(other.left, left), std::max(other.top, top), std::min(other.right, right),
+            std::min(other.bottom, bottom)};
+  }
 };
+
+/// All of a picture, in shares of its width and height.
+inline constexpr bounds whole_picture{0, 0, 1, 1};
 
 /// Components from 0 to 1, not premultiplied.
 struct color {
@@ -78,6 +94,12 @@ struct color {
   double a = 1;
 
   constexpr bool operator==(const color&) const = default;
+};
+
+/// A corner of a triangle of plain colour.
+struct colored_point {
+  point at;
+  color tint;
 };
 
 /// A colour from components of 0 to 255 and an opacity of 0 to 1.

@@ -11,6 +11,13 @@ struct affine {
   /// Scales, then turns clockwise, then moves.
   static affine placing(point position, double degrees, double scale_x, double scale_y);
 
+  /// Takes one upright rectangle to another.
+  static affine stretching(const bounds& from, const bounds& to) {
+    const double x = to.width() / from.width();
+    const double y = to.height() / from.height();
+    return {x, 0, 0, y, to.left - from.left * x, to.top - from.top * y};
+  }
+
   point operator*(point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
   /// `inner` first, then this.

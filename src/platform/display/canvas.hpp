@@ -13,7 +13,7 @@ class canvas : public shape {
   canvas(runtime& platform, extent size);
 
   /// Takes the objects for the next `invalidate`; its origin is the canvas's centre.
-  group& pending();
+  group& pending() { return *pending_; }
   /// Draws the pending objects into the picture, and destroys them.
   void invalidate();
   /// Makes the picture transparent.
@@ -24,8 +24,15 @@ class canvas : public shape {
   /// The picture's colour at a point of the object's own coordinates.
   color color_at(point local);
 
-  std::optional<bounds> local_bounds() const override;
+  std::optional<bounds> local_bounds() const override { return box_; }
   void draw(painter& with) const override;
+
+ private:
+  void release() override { pending_->destroy(); }
+
+  bounds box_;
+  std::shared_ptr<texture> picture_;
+  ref<group> pending_ = std::make_shared<group>(platform);
 };
 
 }  // namespace zumbelo

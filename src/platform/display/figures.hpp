@@ -15,6 +15,10 @@ class figure : public shape {
   std::optional<gradient> shading;
   color stroke = white;
   double stroke_width = 0;
+
+ protected:
+  void draw_box(painter& with, const bounds& box, double radius) const;
+  void draw_stroke(painter& with, const std::vector<point>& path, bool closed) const;
 };
 
 class rectangle : public figure {
@@ -44,9 +48,17 @@ class polygon : public figure {
  public:
   polygon(runtime& platform, std::vector<point> corners);
 
-  std::optional<bounds> local_bounds() const override;
+  std::optional<bounds> local_bounds() const override { return box_; }
   bool contains(point local) const override;
   void draw(painter& with) const override;
+
+ private:
+  std::vector<point> corners_;
+  std::optional<bounds> box_;
+  /// The triangles as they were last drawn, and the colours they were made for.
+  mutable std::vector<colored_point> area_;
+  mutable color area_fill_;
+  mutable std::optional<gradient> area_shading_;
 };
 
 /// Straight strokes through points in the object's own coordinates, 1 wide at first.

@@ -2,16 +2,48 @@
 
 #include <algorithm>
 
+#include "platform/display/display.hpp"
+#include "platform/render/painter.hpp"
+
 namespace zumbelo {
+namespace {
+
+template <class Object>
+ref<Object> placed(ref<Object> object, point at) {
+  object->set_position(at);
+  return object;
+}
+
+template <class Shape>
+ref<Shape> filled(ref<Shape> object, color fill) {
+  object->fill = fill;
+  return object;
+}
+
+}  // namespace
 
 group::~group() {
   for (const auto& child : children_) child->parent_ = nullptr;
 }
 
 ref<group> group::add_group(point at) {
-  auto made = add<group>();
-  made->set_position(at);
-  return made;
+  return placed(add<group>(), at);
+}
+
+ref<image> group::add_image(const std::string& path, extent size, point at) {
+  return placed(add<image>(path, size), at);
+}
+
+ref<text> group::add_text(std::string content, const std::string& font, double size, point at) {
+  return placed(add<text>(std::move(content), font, size), at);
+}
+
+ref<rectangle> group::add_rectangle(extent size, color fill, point at) {
+  return filled(placed(add<rectangle>(size), at), fill);
+}
+
+ref<circle> group::add_circle(double radius, color fill, point at) {
+  return filled(placed(add<circle>(radius), at), fill);
 }
 
 void group::insert_at(std::size_t index, ref<display_object> child) {
@@ -47,9 +79,7 @@ std::optional<bounds> group::local_bounds() const {
     const auto own = child->local_bounds();
     if (!own) continue;
     const bounds box = child->to_parent() * *own;
-    all = !all ? box
-               : bounds{std::min(all->left, box.left), std::min(all->top, box.top),
-                        std::max(all->right, box.right), std::max(all->bottom, box.bottom)};
+    all = all ? all->joined(box) : box;
   }
   return all;
 }
@@ -60,6 +90,9 @@ point group::pivot() const {
   return {box.left + anchor_x * box.width(), box.top + anchor_y * box.height()};
 }
 
-void group::draw(painter& /*with*/) const {}
+void group::draw(painter& with) const {
+  if (clip) with.clip_to(bounds::around({}, *clip));
+  for (const auto& child : children_) with.draw(*child);
+}
 
 }  // namespace zumbelo

@@ -27,7 +27,12 @@ class image : public shape {
   std::optional<bounds> local_bounds() const override { return bounds::around({}, size); }
   void draw(painter& with) const override;
 
+ protected:
+  /// In shares of the whole picture.
+  void show_part(const bounds& part) { part_ = part; }
+
  private:
+  bounds part_ = whole_picture;
   std::string path_;
   std::shared_ptr<texture> picture_;
 };

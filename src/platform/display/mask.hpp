@@ -19,6 +19,11 @@ class bitmap_mask {
   /// Whether the mask shows a point of its object.
   bool shows(point local) const;
 
+  /// Null when it could not be loaded.
+  std::shared_ptr<texture> picture() const;
+  /// From the picture, which spans 0 to 1, to the masked object.
+  affine to_object() const;
+
   double x = 0;
   double y = 0;
   double rotation = 0;

@@ -16,6 +16,8 @@ struct gradient {
   color to;
   double from_y = 0;
   double to_y = 1;
+
+  bool operator==(const gradient&) const = default;
 };
 
 /// A fragment effect by its registered name, with this object's values for its parameter slots.

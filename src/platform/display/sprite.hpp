@@ -30,12 +30,22 @@ class sprite : public image {
 
   void set_sequence(std::string_view name);
   void play();
-  void pause();
-  bool is_playing() const;
+  void pause() { playing_.cancel(); }
+  bool is_playing() const { return playing_.is_active(); }
 
   /// The sheet's frame that is shown, from 1.
-  int frame() const;
+  int frame() const { return frame_; }
   void set_frame(int number);
+
+ private:
+  void advance();
+
+  sheet_layout layout_;
+  std::vector<sprite_sequence> sequences_;
+  std::size_t sequence_ = 0;
+  milliseconds elapsed_{};
+  int frame_ = 1;
+  slot playing_;
 };
 
 }  // namespace zumbelo

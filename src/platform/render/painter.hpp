@@ -7,19 +7,11 @@
 
 namespace zumbelo {
 
-inline constexpr bounds whole_picture{0, 0, 1, 1};
-
 /// One of many copies of a picture: a rectangle around the origin, put in place by `placed`.
 struct quad {
   affine placed;
   extent size;
   color tint = white;
-};
-
-/// A corner of a triangle of plain colour.
-struct colored_point {
-  point at;
-  color tint;
 };
 
 /// What `display_object::draw` draws with, in the object's own coordinates. It skips what cannot
@@ -46,7 +38,8 @@ class painter {
 
   /// False when nothing inside the rectangle would be seen.
   bool can_show(const bounds& box) const;
-  const affine& to_pixels() const { return now_.to_pixels; }
+  /// Moved so that its corner lies on a whole pixel, unless it is drawn turned.
+  bounds snapped_to_pixels(const bounds& box) const;
   /// Along the axis that is stretched most.
   double pixels_per_unit() const;
 
@@ -61,7 +54,10 @@ class painter {
   void mask_with(std::shared_ptr<texture> picture, const affine& placed);
   bool is_in_view(const bounds& pixels) const;
   draw_state state_for(const shape& style) const;
+  bool may_replace(const draw_state& state) const;
   void add_picture(draw_state state, const affine& placed, const bounds& part, const color& tint);
+  void add_pieces(const draw_state& state, const affine& placed, const bounds& part,
+                  std::span<const bounds> pieces, pixel tint);
   void add_quad(const draw_state& state, const affine& placed, const bounds& part, pixel tint);
   void add_vertices(const draw_state& state, std::span<const vertex> added);
 

@@ -59,16 +59,14 @@ class renderer {
 
   gpu& started_gpu();
   bounds viewport(extent surface) const;
-  void record(draw_list& into, const display_object& object, const bounds& view, pixel_size size);
+  const draw_list& record_screen(draw_list& into, pixel_size size, const bounds& area);
   pixel_size screen_size() const;
-  void draw_off_screen();
 
   runtime& platform_;
   effect_table effects_;
   std::unique_ptr<gpu> gpu_;
   /// Kept from frame to frame for its memory.
   draw_list list_;
-  std::shared_ptr<texture> off_screen_;
   std::vector<std::shared_ptr<sample>> samples_;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/scenes/scene_manager.hpp"
 
+#include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace zumbelo {
 
@@ -43,7 +45,11 @@ bool scene_manager::go_to(std::string_view name, scene_effect effect, millisecon
 }
 
 ref<display_object> scene_manager::cover_with_picture_of_screen() {
-  return platform_.overlay().add_group();
+  auto cover = std::make_shared<image>(platform_, platform_.renderer().picture_of_screen(),
+                                       platform_.screen().actual().size());
+  cover->set_position(content_centre);
+  platform_.overlay().insert_at(0, cover);
+  return cover;
 }
 
 ref<scene> scene_manager::find_or_create(const std::string& name) {

@@ -1,0 +1,127 @@
+#include "platform/display/figures.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/mesh.hpp"
+#include "platform/geometry.hpp"
+
+namespace zumbelo {
+namespace {
+
+color clear(color tint) {
+  tint.a = 0;
+  return tint;
+}
+
+std::optional<bounds> bounds_of(const std::vector<point>& points) {
+  std::optional<bounds> all;
+  for (const point each : points) {
+    const bounds spot = bounds::around(each, {});
+    all = all ? all->joined(spot) : spot;
+  }
+  return all;
+}
+
+/// Clockwise, with corners as round as the pixels can show.
+std::vector<point> rounded_outline(const bounds& box, double radius, double pixels_per_unit) {
+  const int steps =
+      radius > 0 ? static_cast<int>(std::clamp(std::sqrt(radius * pixels_per_unit) * 2, 3.0, 32.0))
+                 : 0;
+  const std::array<point, 4> centres{{{box.left + radius, box.top + radius},
+                                      {box.right - radius, box.top + radius},
+                                      {box.right - radius, box.bottom - radius},
+                                      {box.left + radius, box.bottom - radius}}};
+  std::vector<point> outline;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= steps; ++i) {
+      const double turn = 90 * (corner + 1.0 * i / std::max(steps, 1));
+      const point next = centres.at(corner) + rotated({-radius, 0}, turn);
+      const bool is_new = outline.empty() || (distance(next, outline.back()) > 1e-6 &&
+                                              distance(next, outline.front()) > 1e-6);
+      if (is_new) outline.push_back(next);
+    }
+  }
+  return outline;
+}
+
+}  // namespace
+
+void figure::draw_box(painter& with, const bounds& box, double radius) const {
+  if (!with.can_show(box)) return;
+  const double pixel = 1 / with.pixels_per_unit();
+  radius = std::min({radius, box.width() / 2, box.height() / 2});
+  const std::vector<point> outline = rounded_outline(box, radius, 1 / pixel);
+
+  std::vector<point> fan;
+  for (std::size_t i = 2; i < outline.size(); ++i) {
+    fan.insert(fan.end(), {outline[0], outline[i - 1], outline[i]});
+  }
+  mesh area;
+  if (fill.a > 0) add_area(area, fan, fill, shading, box);
+  // A curve fades out over one pixel. Straight edges stay hard, so that neighbours leave no seam.
+  if (radius > 0 && !shading) add_band(area, outline, true, {0, fill}, {pixel, clear(fill)});
+  with.draw_triangles(area, *this);
+  draw_stroke(with, outline, true);
+}
+
+void figure::draw_stroke(painter& with, const std::vector<point>& path, bool closed) const {
+  if (stroke_width <= 0 || path.size() < 2) return;
+  const double pixel = 1 / with.pixels_per_unit();
+  const double half = std::max(0.0, (stroke_width - pixel) / 2);
+  mesh strip;
+  add_band(strip, path, closed, {-half - pixel, clear(stroke)}, {-half, stroke});
+  add_band(strip, path, closed, {-half, stroke}, {half, stroke});
+  add_band(strip, path, closed, {half, stroke}, {half + pixel, clear(stroke)});
+  with.draw_triangles(strip, *this);
+}
+
+void rectangle::draw(painter& with) const {
+  draw_box(with, bounds::around({}, size), corner_radius);
+}
+
+std::optional<bounds> circle::local_bounds() const {
+  return bounds{-radius, -radius, radius, radius};
+}
+
+bool circle::contains(point local) const {
+  return point_in_circle(local, {}, radius);
+}
+
+void circle::draw(painter& with) const {
+  draw_box(with, {-radius, -radius, radius, radius}, radius);
+}
+
+polygon::polygon(runtime& owner_platform, std::vector<point> corners)
+    : figure(owner_platform), corners_(std::move(corners)), box_(bounds_of(corners_)) {}
+
+bool polygon::contains(point local) const {
+  return point_in_polygon(local, corners_);
+}
+
+void polygon::draw(painter& with) const {
+  if (!box_ || !with.can_show(*box_)) return;
+  if (area_.empty() || area_fill_ != fill || area_shading_ != shading) {
+    area_.clear();
+    area_fill_ = fill;
+    area_shading_ = shading;
+    add_area(area_, triangulate(corners_), fill, shading, *box_);
+  }
+  if (fill.a > 0) with.draw_triangles(area_, *this);
+  draw_stroke(with, corners_, true);
+}
+
+line::line(runtime& owner_platform, std::vector<point> through)
+    : figure(owner_platform), points(std::move(through)) {
+  stroke_width = 1;
+}
+
+std::optional<bounds> line::local_bounds() const {
+  return bounds_of(points);
+}
+
+void line::draw(painter& with) const {
+  draw_stroke(with, points, false);
+}
+
+}  // namespace zumbelo

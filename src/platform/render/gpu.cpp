@@ -1,0 +1,208 @@
+#include "platform/render/gpu.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+namespace zumbelo {
+
+struct gl_texture {
+  ~gl_texture() { dropped->push_back(id); }
+
+  std::shared_ptr<std::vector<unsigned>> dropped;
+  GLuint id = 0;
+  std::optional<sampling> sampled;
+  bool has_mipmaps = false;
+};
+
+namespace {
+
+pixel_buffer white_pixel() {
+  pixel_buffer picture({1, 1});
+  picture.at(0, 0) = {255, 255, 255, 255};
+  return picture;
+}
+
+void set_blending(blending blended) {
+  if (blended == blending::replace) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  if (blended == blending::multiply) {
+    return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  }
+  const GLenum beneath = blended == blending::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void set_scissor(const bounds& box, pixel_size target, bool bottom_up) {
+  if (box.size() == extent{target.width, target.height}) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  const double first_row = bottom_up ? target.height - box.bottom : box.top;
+  glScissor(static_cast<GLint>(box.left), static_cast<GLint>(first_row),
+            static_cast<GLint>(box.width()), static_cast<GLint>(box.height()));
+}
+
+void set_matrix(GLint uniform, const affine& map) {
+  const auto f = [](double value) { return static_cast<float>(value); };
+  const float columns[]{f(map.a), f(map.b), 0, f(map.c), f(map.d), 0, f(map.tx), f(map.ty), 1};
+  glUniformMatrix3fv(uniform, 1, GL_FALSE, columns);
+}
+
+void point_at_vertices(const vertex& first) {
+  glVertexAttribPointer(position_attribute, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), &first.x);
+  glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), &first.u);
+  glVertexAttribPointer(tint_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), &first.tint);
+}
+
+void clear_to(float alpha) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, alpha);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+gpu::gpu(const runtime_options& options) : window_(options), white_(white_pixel()) {
+  glGenFramebuffers(1, &framebuffer_);
+  glDisable(GL_DITHER);
+  for (const GLuint attribute : {position_attribute, uv_attribute, tint_attribute}) {
+    glEnableVertexAttribArray(attribute);
+  }
+}
+
+void gpu::begin() {
+  window_.make_current();
+  glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
+  dropped_->clear();
+}
+
+void gpu::draw_to_window(const draw_list& list) {
+  begin();
+  upload_all(list);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  draw(list, true, true);
+}
+
+void gpu::draw_to_texture(const draw_list& list, texture& target, bool on_black) {
+  begin();
+  upload_all(list);
+  aim_at(target);
+  draw(list, false, on_black);
+  uploaded(target).has_mipmaps = false;
+}
+
+pixel_buffer gpu::read(texture& source) {
+  begin();
+  aim_at(source);
+  pixel_buffer picture(source.size_px());
+  glReadPixels(0, 0, picture.size.width, picture.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  return picture;
+}
+
+void gpu::upload(texture& picture) {
+  begin();
+  uploaded(picture);
+}
+
+void gpu::finish() {
+  begin();
+  glFinish();
+}
+
+gl_texture& gpu::uploaded(texture& picture) {
+  if (picture.uploaded_) return *picture.uploaded_;
+  picture.uploaded_ = std::make_shared<gl_texture>();
+  gl_texture& made = *picture.uploaded_;
+  made.dropped = dropped_;
+  glGenTextures(1, &made.id);
+  glBindTexture(GL_TEXTURE_2D, made.id);
+
+  const pixel_buffer& pixels = picture.pixels();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.size_.width, picture.size_.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.pixels.data());
+
+  if (const auto recording = std::move(picture.recording_)) {
+    draw_to_texture(*recording, picture, true);
+  } else if (pixels.empty()) {
+    aim_at(picture);
+    clear_to(0);
+  } else if (picture.source_) {
+    // The pixels can be had again, and need not take up room twice.
+    picture.covered();
+    picture.pixels_ = {};
+  }
+  return made;
+}
+
+// Before any drawing, because making a texture may itself draw.
+void gpu::upload_all(const draw_list& list) {
+  for (const draw_call& call : list.calls) {
+    if (call.state.picture) uploaded(*call.state.picture);
+    for (const mask_layer& mask : list.regions[call.state.region].masks) {
+      uploaded(mask.picture ? *mask.picture : white_);
+    }
+  }
+}
+
+void gpu::aim_at(texture& target) {
+  const GLuint id = uploaded(target).id;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+}
+
+void gpu::draw(const draw_list& list, bool bottom_up, bool on_black) {
+  glViewport(0, 0, list.size.width, list.size.height);
+  if (on_black) clear_to(1);
+  if (list.calls.empty()) return;
+  point_at_vertices(list.vertices.front());
+
+  const draw_state* last = nullptr;
+  for (const draw_call& call : list.calls) {
+    const draw_state& state = call.state;
+    const bool same_region = last && last->region == state.region;
+    if (!same_region) set_scissor(list.regions[state.region].box, list.size, bottom_up);
+    if (!same_region || state.effect || last->effect || !state.picture != !last->picture) {
+      use_program(list, state, bottom_up);
+    }
+    if (!last || last->blended != state.blended) set_blending(state.blended);
+    if (state.picture) bind(*state.picture, state.sampled, 0);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first_vertex),
+                 static_cast<GLsizei>(call.vertex_count));
+    last = &state;
+  }
+}
+
+void gpu::use_program(const draw_list& list, const draw_state& state, bool bottom_up) {
+  const std::vector<mask_layer>& masks = list.regions[state.region].masks;
+  const program_kind kind{state.picture != nullptr, state.effect, masks.size()};
+  const gl_program& program = programs_.try_emplace(kind, kind).first->second;
+  glUseProgram(program.id);
+
+  const float down = bottom_up ? -1 : 1;
+  glUniform4f(program.projection, 2.0F / list.size.width, down * 2 / list.size.height, -1, -down);
+  if (state.effect) {
+    glUniform4fv(program.parameters, 1, state.parameters.data());
+    glUniform1f(program.time, static_cast<float>(list.time));
+  }
+  for (std::size_t i = 0; i < masks.size(); ++i) {
+    set_matrix(program.to_masks[i], masks[i].to_mask);
+    bind(masks[i].picture ? *masks[i].picture : white_, sampling::plain, static_cast<int>(i) + 1);
+  }
+}
+
+void gpu::bind(texture& picture, sampling sampled, int unit) {
+  gl_texture& bound = uploaded(picture);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, bound.id);
+  const bool minified = sampled == sampling::minified;
+  if (minified && !std::exchange(bound.has_mipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (std::exchange(bound.sampled, sampled) == sampled) return;
+
+  const GLint wrap = sampled == sampling::repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+}  // namespace zumbelo

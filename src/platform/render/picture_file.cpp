@@ -1,0 +1,81 @@
+#include "platform/render/picture_file.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/sdl_surface.hpp"
+
+namespace zumbelo {
+namespace {
+
+/// Big-endian; bytes beyond the end count as 0.
+std::int64_t number_at(std::string_view file, std::size_t at, std::size_t length) {
+  std::int64_t value = 0;
+  for (std::size_t i = at; i < at + length; ++i) {
+    value = value << 8 | (i < file.size() ? static_cast<unsigned char>(file[i]) : 0);
+  }
+  return value;
+}
+
+std::optional<pixel_size> checked_size(std::int64_t width, std::int64_t height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > largest_picture_px) return {};
+  return pixel_size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<pixel_size> size_of_jpeg(std::string_view file) {
+  for (std::size_t at = 2; number_at(file, at, 1) == 0xff; at += 2 + number_at(file, at + 2, 2)) {
+    const std::int64_t marker = number_at(file, at + 1, 1);
+    const bool starts_frame = marker >= 0xc0 && marker <= 0xc2;
+    if (starts_frame) return checked_size(number_at(file, at + 7, 2), number_at(file, at + 5, 2));
+  }
+  return {};
+}
+
+pixel straightened(pixel premultiplied) {
+  const int alpha = premultiplied.a;
+  if (alpha == 0 || alpha == 255) return premultiplied;
+  const auto undo = [alpha](int value) {
+    return static_cast<std::uint8_t>(std::min(255, (value * 255 + alpha / 2) / alpha));
+  };
+  return {undo(premultiplied.r), undo(premultiplied.g), undo(premultiplied.b), premultiplied.a};
+}
+
+}  // namespace
+
+std::optional<pixel_size> size_of_picture(std::string_view file) {
+  if (file.starts_with("\xff\xd8")) return size_of_jpeg(file);
+  if (!file.starts_with("\x89PNG\r\n\x1a\n") || file.size() < 24 || file.substr(12, 4) != "IHDR") {
+    return {};
+  }
+  return checked_size(number_at(file, 16, 4), number_at(file, 20, 4));
+}
+
+pixel_buffer decode_picture(std::string_view file) {
+  if (!size_of_picture(file)) return {};
+  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  return premultiplied_pixels(sdl_surface(IMG_Load_RW(source, SDL_TRUE)));
+}
+
+std::optional<std::string> encode_picture(const pixel_buffer& picture, picture_format format) {
+  std::vector<pixel> straight(picture.pixels.size());
+  std::ranges::transform(picture.pixels, straight.begin(), straightened);
+  const auto [width, height] = picture.size;
+  const sdl_surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32,
+                                                               width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return {};
+
+  // Even noise takes hardly more room than its pixels.
+  std::string file(straight.size() * 5 + 4096, '\0');
+  SDL_RWops* sink = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  const int result = format == picture_format::png
+                         ? IMG_SavePNG_RW(surface.get(), sink, SDL_FALSE)
+                         : IMG_SaveJPG_RW(surface.get(), sink, SDL_FALSE, 90);
+  file.resize(static_cast<std::size_t>(SDL_RWtell(sink)));
+  SDL_RWclose(sink);
+  if (result != 0) return {};
+  return file;
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,160 @@
+#include "platform/render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/display/display_tree.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/render/gpu.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/render/picture_file.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr const char* grayscale_source = R"(
+  vec4 effect(vec2 uv) {
+    vec4 fill = fill_at(uv);
+    return vec4(vec3(dot(fill.rgb, vec3(0.299, 0.587, 0.114))), fill.a);
+  })";
+
+bounds all_of(pixel_size size) {
+  return {0, 0, 1.0 * size.width, 1.0 * size.height};
+}
+
+bool save(const pixel_buffer& picture, picture_format format, const std::string& path) {
+  const auto file = encode_picture(picture, format);
+  return file && (std::ofstream(path, std::ios::binary) << *file).flush();
+}
+
+}  // namespace
+
+struct renderer::sample : task {
+  point at;
+  std::function<void(color)> callback;
+};
+
+renderer::renderer(runtime& platform) : platform_(platform) {
+  define_effect({.name = grayscale_effect, .source = grayscale_source, .reach = 0});
+  if (!platform.options().headless) started_gpu();
+}
+
+renderer::~renderer() = default;
+
+gpu& renderer::started_gpu() {
+  if (!gpu_) gpu_ = std::make_unique<gpu>(platform_.options());
+  return *gpu_;
+}
+
+void renderer::define_effect(effect_definition effect) {
+  const std::string name = effect.name;
+  effects_.try_emplace(name, std::make_shared<effect_definition>(std::move(effect)));
+}
+
+void renderer::draw_frame() {
+  gpu& output = started_gpu();
+  const pixel_size size = output.window().size_px();
+  record_screen(list_, size, viewport({size.width, size.height}));
+  output.draw_to_window(list_);
+}
+
+void renderer::present() {
+  if (platform_.options().headless) return started_gpu().finish();
+  gpu_->window().swap();
+}
+
+point renderer::window_to_content(point in_window) const {
+  return affine::stretching(viewport(window_size()), platform_.screen().actual()) * in_window;
+}
+
+extent renderer::window_size() const {
+  return gpu_ ? gpu_->window().size() : all_of(screen_size()).size();
+}
+
+pixel_buffer renderer::read_screen() {
+  gpu& output = started_gpu();
+  texture target(screen_size());
+  const auto& shown = record_screen(list_, screen_size(), all_of(screen_size()));
+  output.draw_to_texture(shown, target, true);
+  return output.read(target);
+}
+
+bool renderer::save_png(const std::string& path) {
+  return save(read_screen(), picture_format::png, path);
+}
+
+bool renderer::save_jpeg(const std::string& path) {
+  return save(read_screen(), picture_format::jpeg, path);
+}
+
+// Only a recording, which is drawn if and when somebody looks at it.
+std::shared_ptr<texture> renderer::picture_of_screen() {
+  const extent window = viewport(window_size()).size();
+  const pixel_size size{static_cast<int>(window.width), static_cast<int>(window.height)};
+  draw_list recording;
+  record_screen(recording, size, all_of(size));
+  return std::make_shared<texture>(std::move(recording));
+}
+
+handle renderer::sample_color(scope& owner, point at, std::function<void(color)> callback) {
+  auto asked = std::make_shared<sample>();
+  asked->at = at;
+  asked->callback = std::move(callback);
+  return owner.adopt(samples_.emplace_back(std::move(asked)));
+}
+
+void renderer::end_frame() {
+  for (const auto& asked : std::exchange(samples_, {})) {
+    if (!asked->is_active()) continue;
+    asked->cancel();
+    platform_.guard([&] {
+      const double one_pixel = 1 / platform_.screen().scale();
+      texture target(pixel_size{1, 1});
+      draw_into(target, platform_.stage(), bounds::around(asked->at, {one_pixel, one_pixel}));
+      const pixel seen = read(target).at(0, 0);
+      asked->callback(rgb(seen.r, seen.g, seen.b));
+    });
+  }
+}
+
+void renderer::draw_into(texture& target, const display_object& object, const bounds& view) {
+  gpu& output = started_gpu();
+  list_.size = target.size_px();
+  painter(list_, affine::stretching(view, all_of(list_.size)), effects_, true).draw(object);
+  output.draw_to_texture(list_, target, false);
+}
+
+pixel_buffer renderer::read(texture& source) {
+  return started_gpu().read(source);
+}
+
+void renderer::prepare(texture& picture) {
+  if (!platform_.options().headless) gpu_->upload(picture);
+}
+
+const draw_list& renderer::record_screen(draw_list& into, pixel_size size, const bounds& area) {
+  into.size = size;
+  into.time = platform_.time() / 1s;
+  const bounds& view = platform_.screen().actual();
+  painter with(into, affine::stretching(view, area), effects_, gpu_ != nullptr);
+  with.clip_to(view);
+  with.draw(platform_.display().root());
+  return into;
+}
+
+bounds renderer::viewport(extent surface) const {
+  const extent screen = all_of(screen_size()).size();
+  const double scale = std::min(surface.width / screen.width, surface.height / screen.height);
+  const double width = std::max(1.0, std::round(screen.width * scale));
+  const double height = std::max(1.0, std::round(screen.height * scale));
+  const double left = std::floor((surface.width - width) / 2);
+  const double top = std::floor((surface.height - height) / 2);
+  return {left, top, left + width, top + height};
+}
+
+pixel_size renderer::screen_size() const {
+  return {platform_.options().screen_width_px, platform_.options().screen_height_px};
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,34 @@
+#include "platform/render/sdl_surface.hpp"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace zumbelo {
+
+void surface_deleter::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+pixel_buffer premultiplied_pixels(sdl_surface surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface || surface->w == 0) return {};
+
+  pixel_buffer picture({surface->w, surface->h});
+  const auto* row = static_cast<const char*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    std::memcpy(&picture.at(0, y), row, surface->w * sizeof(pixel));
+  }
+  for (pixel& each : picture.pixels) {
+    if (each.a == 255) continue;
+    const auto scaled = [alpha = each.a](int value) {
+      return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+    };
+    each = {scaled(each.r), scaled(each.g), scaled(each.b), each.a};
+  }
+  return picture;
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,37 @@
+#include "platform/render/texture.hpp"
+
+#include "platform/render/blur.hpp"
+
+namespace zumbelo {
+
+texture::texture(pixel_size size, pixel_source source, double pixels_per_unit)
+    : size_(size), pixels_per_unit_(pixels_per_unit), source_(std::move(source)) {}
+
+texture::texture(pixel_buffer pixels) : size_(pixels.size), pixels_(std::move(pixels)) {}
+
+texture::texture(draw_list recording)
+    : size_(recording.size), recording_(std::make_unique<draw_list>(std::move(recording))) {}
+
+const pixel_buffer& texture::pixels() {
+  if (pixels_.empty() && source_ && !broken_) {
+    pixels_ = source_();
+    broken_ = pixels_.size != size_;
+    if (broken_) pixels_ = {};
+  }
+  return pixels_;
+}
+
+const coverage* texture::covered() {
+  if (!coverage_ && !pixels().empty()) coverage_ = coverage_of(pixels_);
+  return coverage_ ? &*coverage_ : nullptr;
+}
+
+texture& texture::blurred(double width_px) {
+  if (blurred_ && blur_width_px_ == width_px) return *blurred_;
+  if (!(width_px > 1) || pixels().empty()) return *this;
+  blur_width_px_ = width_px;
+  blurred_ = std::make_shared<texture>(blur(pixels_, width_px));
+  return *blurred_;
+}
+
+}  // namespace zumbelo
