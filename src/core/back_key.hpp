@@ -5,10 +5,13 @@
 
 namespace zumbelo {
 
-/// The simulator has no back key, so "q" stands for it; an iOS device has none at all.
+inline bool has_back_key(const device& handset) {
+  return handset.is_simulator() || handset.system() != operating_system::ios;
+}
+
+/// On the simulator "q" stands for it.
 inline bool is_back_key(const device& handset, const key_event& key) {
-  if (handset.is_simulator()) return key.name == "q";
-  return key.name == "back" && handset.system() != operating_system::ios;
+  return has_back_key(handset) && key.name == (handset.is_simulator() ? "q" : "back");
 }
 
 }  // namespace zumbelo

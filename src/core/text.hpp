@@ -12,6 +12,8 @@ namespace zumbelo {
 /// very end, and kept anywhere else.
 std::vector<std::string> split(std::string_view text, std::string_view separator = " ");
 
+std::string replace_all(std::string text, std::string_view from, std::string_view to);
+
 /// What follows the last "/" of a path or an address; all of it when there is none.
 std::string last_path_part(std::string_view path);
 

@@ -4,6 +4,7 @@
 
 #include "core/context.hpp"
 #include "core/storage/json_fields.hpp"
+#include "core/text.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/time/event_bus.hpp"
 #include "platform/time/wall_clock.hpp"
@@ -24,15 +25,6 @@ constexpr int checkRetries = 20;
 /// A version goes back to the service inside an address, so it must be a number or a plain word.
 bool is_version(const json& value) {
   return value.is_number() || is_plain_file_name(as_text(value).value_or(""));
-}
-
-std::string in_new_icons_folder(std::string address) {
-  constexpr std::string_view from = "/icons/";
-  constexpr std::string_view to = "/new_icons/";
-  for (auto at = address.find(from); at != address.npos; at = address.find(from, at + to.size())) {
-    address.replace(at, from.size(), to);
-  }
-  return address;
 }
 
 }  // namespace
@@ -164,7 +156,8 @@ void promo_cache::download_next_icon() {
 
   icon_download_ = game_.platform.http().download(
       tasks_,
-      game_.tarvik_settings.network_mode + in_new_icons_folder(lacking->icon_url(game_.suffix)),
+      game_.tarvik_settings.network_mode +
+          replace_all(lacking->icon_url(game_.suffix), "/icons/", "/new_icons/"),
       lacking->icon_file(game_.suffix),
       [this](const http_response& response) {
         icon_download_.release();

@@ -1,0 +1,71 @@
+#include "lib_ads/house/template_fields.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/storage/json_fields.hpp"
+#include "lib_ads/house/numeric_text.hpp"
+
+namespace zumbelo {
+namespace {
+
+using nlohmann::json;
+
+std::optional<color> as_color(const json& list) {
+  std::vector<double> parts;
+  for (const json& entry : as_list(list)) {
+    const auto part = as_numeric(entry);
+    if (!part) return std::nullopt;
+    parts.push_back(std::clamp(*part, 0.0, 1.0));
+  }
+  if (parts.empty() || parts.size() > 4) return std::nullopt;
+  if (parts.size() <= 2) parts.insert(parts.begin(), 2, double{parts.front()});
+  parts.resize(4, 1);
+  return color{parts[0], parts[1], parts[2], parts[3]};
+}
+
+}  // namespace
+
+template_fields::template_fields(const json& record, bool& sound) : record_(record), sound_(sound) {
+  // Servers write an empty record as an empty list.
+  if (!record.is_object() && !record.empty()) sound = false;
+}
+
+const json& template_fields::raw(std::string_view key) const {
+  return field(record_, key);
+}
+
+template <class Reader>
+auto template_fields::read(std::string_view key, Reader reader) const {
+  auto value = reader(raw(key));
+  if (!value && !raw(key).is_null()) sound_ = false;
+  return value;
+}
+
+std::optional<double> template_fields::number(std::string_view key, number_range range) const {
+  const auto value = read(key, as_numeric);
+  return value ? std::clamp(*value, range.least, range.most) : value;
+}
+
+point template_fields::position(const std::string& prefix) const {
+  return {number(prefix + "x").value_or(0), number(prefix + "y").value_or(0)};
+}
+
+std::string template_fields::word(std::string_view key, std::string_view fallback) const {
+  std::string value = read(key, as_word).value_or("");
+  return value.empty() ? std::string(fallback) : value;
+}
+
+std::optional<color> template_fields::colour(std::string_view key) const {
+  return read(key, as_color);
+}
+
+std::optional<bool> template_fields::boolean(std::string_view key) const {
+  return read(key, as_bool);
+}
+
+bool template_fields::flag(std::string_view key) const {
+  return is_set(raw(key));
+}
+
+}  // namespace zumbelo
