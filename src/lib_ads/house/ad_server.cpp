@@ -1,7 +1,7 @@
 #include "lib_ads/house/ad_server.hpp"
 
 #include "core/context.hpp"
-#include "lib_ads/house/numeric_text.hpp"
+#include "lib_ads/numeric_text.hpp"
 #include "platform/device/device.hpp"
 #include "platform/net/aes.hpp"
 #include "platform/net/base64.hpp"

@@ -6,7 +6,7 @@
 #include "core/storage/json_fields.hpp"
 #include "core/text.hpp"
 #include "lib_ads/house/ad_server.hpp"
-#include "lib_ads/house/numeric_text.hpp"
+#include "lib_ads/numeric_text.hpp"
 #include "platform/net/http_client.hpp"
 #include "services/downloaded_image.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lib_ads/house/numeric_text.hpp"
+#include "lib_ads/numeric_text.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/display/text.hpp"
 

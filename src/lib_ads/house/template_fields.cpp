@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/json_fields.hpp"
-#include "lib_ads/house/numeric_text.hpp"
+#include "lib_ads/numeric_text.hpp"
 
 namespace zumbelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib_ads/house/numeric_text.hpp"
+#include "lib_ads/numeric_text.hpp"
 
 #include <fmt/core.h>
 
