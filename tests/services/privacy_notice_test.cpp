@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/alerts.hpp"
+#include "support/online_game.hpp"
+
+namespace zumbelo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* path = "/get_gdpr_config.php";
+constexpr const char* close_button = "gdpr_notice/cancel.png";
+const std::string question =
+    "/get_gdpr_config.php?store=play&app=mirtovan&bid=com.tarvik.mirtovan&fv=0";
+
+void let_notice_appear(test_game& game) {
+  game.settle();
+  game.wait(100ms);
+  game.settle();
+}
+
+TEST(privacy_notice, shows_once_per_installation_and_tells_the_service_when_asked_to) {
+  maker_servers maker;
+  maker.serve_json(path,
+                   {{"t", "One\\nTwo"}, {"n", 1}, {"y", 4}, {"pp", "https://example.invalid/pp"}});
+  {
+    auto game = maker.start();
+    let_notice_appear(game);
+    EXPECT_NEAR(game.find("One").centre().y, 14, 0.01);
+    EXPECT_NEAR(game.find("Two").centre().y, 27, 0.01);
+    game.press("One");
+    ASSERT_TRUE(game.platform().alerts().answer(2));
+    EXPECT_EQ(game.events("open_url").at(0)["url"], "https://example.invalid/pp");
+
+    game.enter("game_map");
+    game.settle();
+    EXPECT_FALSE(game.shows("One"));
+    game.enter("menu");
+    game.settle();
+  }
+  auto game = maker.start();
+  let_notice_appear(game);
+  EXPECT_THAT(maker.asked(path),
+              ElementsAre(question, question + "&action=open", question + "&action=close"));
+}
+
+TEST(privacy_notice, closes_by_its_time_or_its_button_and_fits_the_screen) {
+  for (const int ttc : {0, 2000}) {
+    maker_servers maker;
+    const std::string long_line(300, 'w');
+    maker.serve_json(path, {{"t", long_line}, {"ttc", ttc}});
+    auto game = maker.start();
+    let_notice_appear(game);
+    EXPECT_NEAR(game.find(long_line).box.width(), 568 - 30, 0.01);
+    game.wait(2200ms);
+    ASSERT_EQ(game.shows(close_button), ttc == 0);
+    if (ttc == 0) game.press(close_button);
+    EXPECT_FALSE(game.shows(close_button));
+    EXPECT_TRUE(maker.has_document("gdpr_notice.json"));
+    EXPECT_THAT(maker.asked(path), ElementsAre(question));
+  }
+}
+
+TEST(privacy_notice, a_reply_without_a_notice_shows_nothing_and_only_e_counts_as_seen) {
+  for (const std::string body : {R"({"t":"e"})", R"({"n":1})", R"({"t":["x"]})",
+                                 R"({"t":"x","ttc":{}})", R"({"t":"x","pp":5})", "[1]", "<html>"}) {
+    maker_servers maker;
+    maker.serve(path, {.body = body});
+    auto game = maker.start();
+    let_notice_appear(game);
+    EXPECT_FALSE(game.shows(close_button)) << body;
+    EXPECT_EQ(maker.has_document("gdpr_notice.json"), body == R"({"t":"e"})") << body;
+  }
+}
+
+TEST(privacy_notice, opens_no_local_address_and_is_not_seen_until_the_service_has_heard_so) {
+  maker_servers maker;
+  maker.serve_with(path, [](const loopback_server::request& asked) {
+    return loopback_server::reply{.body = R"({"t":"Text","n":1,"pp":"file:///etc/passwd"})",
+                                  .cut_short = asked.query.contains("action")};
+  });
+  auto game = maker.start();
+  let_notice_appear(game);
+  game.press("Text");
+  ASSERT_TRUE(game.platform().alerts().answer(2));
+  EXPECT_TRUE(game.events("open_url").empty());
+  EXPECT_FALSE(maker.has_document("gdpr_notice.json"));
+}
+
+}  // namespace
+}  // namespace zumbelo
