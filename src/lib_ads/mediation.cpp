@@ -1,5 +1,6 @@
 #include "lib_ads/mediation.hpp"
 
+#include "lib_ads/house/lib_ads_tarvik.hpp"
 #include "lib_ads/networks/networks.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/log.hpp"
@@ -102,8 +103,8 @@ bool mediation::keeps(const hook& entry, bool has_placements) const {
 }
 
 std::unique_ptr<provider_lib> mediation::make_provider(std::string_view key) {
-  if (uses_simulated_ads() && key != house_provider)
-    return simulated.get_lib_ads_simulated_plugin(key);
+  if (key == house_provider) return std::make_unique<lib_ads_tarvik>(utils, link_gate_);
+  if (uses_simulated_ads()) return simulated.get_lib_ads_simulated_plugin(key);
   const network* found = find_network(key);
   return found ? found->make_adapter(utils, *found) : nullptr;
 }

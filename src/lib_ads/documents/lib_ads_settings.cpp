@@ -6,7 +6,7 @@
 #include "core/settings/settings.hpp"
 #include "core/storage/json_fields.hpp"
 #include "core/text.hpp"
-#include "lib_ads/house/numeric_text.hpp"
+#include "lib_ads/numeric_text.hpp"
 
 namespace zumbelo {
 namespace {
