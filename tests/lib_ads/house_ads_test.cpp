@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lib_ads/house/lib_ads_tarvik.hpp"
+#include "lib_ads/house/star_rating.hpp"
 #include "lib_ads/lib_ads_utils.hpp"
 #include "lib_ads/numeric_text.hpp"
 #include "platform/display/sprite.hpp"

@@ -15,9 +15,8 @@ struct maker_servers : loopback_server {
 
   /// Starts the game; what it has asked for by the time of its menu is answered by `settle`.
   test_game start(std::vector<std::string> options = {}) {
-    options.insert(options.end(),
-                   {"--ca-file", ca_file().string(), "--set", "web_host=" + host(), "--set",
-                    "privacy_host=" + host(), "--set", "ad_host=" + host()});
+    options.insert(options.end(), {"--ca-file", ca_file(), "--set", "web_host=" + host(), "--set",
+                                   "privacy_host=" + host(), "--set", "ad_host=" + host()});
     return test_game(home, std::move(options));
   }
 
