@@ -105,5 +105,33 @@ TEST(shop, the_first_video_of_a_day_pays_ten_and_the_others_five) {
   test.enter(scene_names::menu);
 }
 
+TEST(video_offers, appear_with_a_ready_video_and_pay_when_it_has_been_watched) {
+  const struct {
+    std::vector<std::string> options;
+    bool offered;
+  } builds[] = {{{"--ad-fill"}, true},
+                {{}, false},
+                {{"--ad-fill", "--set", "enable_rewarded_video=false"}, false}};
+  for (const auto& [options, offered] : builds) {
+    interface_game test(options);
+    test.wait(2s);
+    test.settle();
+    test.wait(30s);
+
+    test.enter_track();
+    test.ui().new_level_completed_popup(7);
+    test.wait(15s);
+    ASSERT_EQ(test.shows("double the coins"), offered);
+    if (offered) test.press("double the coins", 30s);
+    EXPECT_FALSE(test.shows("double the coins"));
+
+    test.enter_map();
+    test.press("button_shop.png");
+    test.tap({92, 160});
+    test.wait(30s);
+    EXPECT_EQ(test.saved_stats().coins, offered ? 20 + 7 + 10 : 20);
+  }
+}
+
 }  // namespace
 }  // namespace zumbelo

@@ -32,7 +32,7 @@ coin_pill::coin_pill(context& owner, look chosen)
       look_(chosen),
       middle_(add_ui_image(*this, "coin_counter_middle", {5, look_.height})),
       right_(add_ui_image(*this, look_.right_cap, {right_cap_width, look_.height})),
-      coins(add_label(*this, "", {.at = {0, 5}, .size = font_size::counter})) {
+      coins(add_label(*this, "", {.at = {0, 2.5}, .size = font_size::counter})) {
   add_ui_image(*this, "coin_counter_end1", {left_cap_width, look_.height}, {left_cap_width / 2, 0})
       ->to_back();
   set_position({game.edges().left + 3, -4});

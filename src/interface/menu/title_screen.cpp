@@ -9,8 +9,8 @@ namespace zumbelo {
 namespace {
 
 constexpr extent strip_size{704, 103};
-/// Of the settings and privacy buttons, above the bottom edge.
-constexpr double side_button_height = 72;
+/// Of the settings and privacy buttons, above the bottom edge and the more-games button.
+constexpr double side_button_height = 92;
 constexpr double play_button_height = 122;
 
 ref<image> add_title_image(group& layer, std::string_view name, extent size, point at) {
@@ -59,7 +59,7 @@ void title_screen::add_privacy_button(group& layer) {
 
 void title_screen::add_buttons(group& layer) {
   const bounds& edges = game.edges();
-  const point play_at{content_centre.x + 130, edges.bottom - play_button_height};
+  const point play_at{content_centre.x + 100, edges.bottom - play_button_height};
   const auto glow = add_title_image(layer, "button_play_glow", {110, 110}, play_at);
   glow->alpha = 0.8;
   transitions["button_glow"] = swing(*glow, {.time = 1000ms, .scale = 0.95, .alpha = 1});

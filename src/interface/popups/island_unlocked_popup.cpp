@@ -17,14 +17,14 @@ island_unlocked_popup::island_unlocked_popup(game_interface& owner, int island)
     : popup(owner), island_(island) {
   open_popup();
   add_wide_board(game.texts().new_island_unlocked, 220);
-  // It only shows where to press: the touch area lies over it.
-  add_ui_image(*this, to_string(button_kind::tick), button_size, {0, 75});
 
   world_ = add_group({0, picture_y[island]});
   world_->set_scale(1.2);
   add_island_picture(*world_, island);
   add_island_props(*world_, island);
 
+  // It only shows where to press: the touch area lies over it.
+  add_ui_image(*this, to_string(button_kind::tick), button_size, {0, 75});
   add_touch_area([this](point) { set_off(); });
   button_close->to_front();
   platform.particles().start_emitter(reward_burst::island_unlocked);
