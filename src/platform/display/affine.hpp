@@ -34,6 +34,7 @@ struct affine {
   /// The upright rectangle around the mapped one.
   bounds operator*(const bounds& box) const;
 
+  bool is_upright() const { return b == 0 && c == 0; }
   /// False when a scale of 0 has flattened the plane.
   bool is_invertible() const { return a * d != b * c; }
   /// The identity when there is no inverse.

@@ -4,8 +4,8 @@
 
 namespace zumbelo {
 
-/// Text in a bitmap font, such as "open_sans_regular_64": its letters are pictures of one fixed
-/// size, scaled to the size asked for.
+/// Text in a bitmap font, such as "open_sans_regular_64", whose letters are made at run time from
+/// the installed font that stands for it.
 class bitmap_text : public text {
  public:
   using text::text;

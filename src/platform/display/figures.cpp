@@ -49,20 +49,32 @@ std::vector<point> rounded_outline(const bounds& box, double radius, double pixe
 
 void figure::draw_box(painter& with, const bounds& box, double radius) const {
   if (!with.can_show(box)) return;
-  const double pixel = 1 / with.pixels_per_unit();
   radius = std::min({radius, box.width() / 2, box.height() / 2});
-  const std::vector<point> outline = rounded_outline(box, radius, 1 / pixel);
+  if (fill.a > 0) draw_box_fill(with, box, radius);
+  if (stroke_width > 0)
+    draw_stroke(with, rounded_outline(box, radius, with.pixels_per_unit()), true);
+}
+
+void figure::draw_box_fill(painter& with, const bounds& box, double radius) const {
+  // Curves and slants fade out over one pixel. Upright edges stay hard, to leave no seam.
+  const bool is_hard = radius <= 0 && with.is_upright();
+  const double fade =
+      is_hard ? 0 : std::min({1 / with.pixels_per_unit(), box.width() / 2, box.height() / 2});
+  const bounds solid = bounds::around(box.centre(), {box.width() - fade, box.height() - fade});
+  const auto outline =
+      rounded_outline(solid, std::max(radius - fade / 2, 0.0), with.pixels_per_unit());
 
   std::vector<point> fan;
   for (std::size_t i = 2; i < outline.size(); ++i) {
     fan.insert(fan.end(), {outline[0], outline[i - 1], outline[i]});
   }
   mesh area;
-  if (fill.a > 0) add_area(area, fan, fill, shading, box);
-  // A curve fades out over one pixel. Straight edges stay hard, so that neighbours leave no seam.
-  if (radius > 0 && !shading) add_band(area, outline, true, {0, fill}, {pixel, clear(fill)});
+  if (!is_hard) add_band(area, outline, true, {0, fill}, {fade, clear(fill)});
+  if (shading) {
+    for (auto& [at, tint] : area) tint = shade_at(at.y, tint, *shading, box);
+  }
+  add_area(area, fan, fill, shading, box);
   with.draw_triangles(area, *this);
-  draw_stroke(with, outline, true);
 }
 
 void figure::draw_stroke(painter& with, const std::vector<point>& path, bool closed) const {

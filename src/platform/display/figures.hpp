@@ -19,6 +19,9 @@ class figure : public shape {
  protected:
   void draw_box(painter& with, const bounds& box, double radius) const;
   void draw_stroke(painter& with, const std::vector<point>& path, bool closed) const;
+
+ private:
+  void draw_box_fill(painter& with, const bounds& box, double radius) const;
 };
 
 class rectangle : public figure {

@@ -72,6 +72,16 @@ std::vector<point> triangulate(std::vector<point> outline) {
   return triangles;
 }
 
+color shade_at(double y, color fill, const gradient& shading, const bounds& box) {
+  const double height = (y - box.top) / box.height();
+  const double span = shading.to_y - shading.from_y;
+  const double t = span == 0 ? 1 : std::clamp((height - shading.from_y) / span, 0.0, 1.0);
+  const auto mix = [&](double color::*part) {
+    return fill.*part * std::lerp(shading.from.*part, shading.to.*part, t);
+  };
+  return {mix(&color::r), mix(&color::g), mix(&color::b), mix(&color::a)};
+}
+
 void add_area(mesh& into, std::span<const point> triangles, color fill,
               const std::optional<gradient>& shading, const bounds& box) {
   if (!shading) {
@@ -81,11 +91,7 @@ void add_area(mesh& into, std::span<const point> triangles, color fill,
   const double from_y = box.top + shading->from_y * box.height();
   const double to_y = box.top + shading->to_y * box.height();
   const auto shaded = [&](point at) {
-    const double t = from_y == to_y ? 1 : std::clamp((at.y - from_y) / (to_y - from_y), 0.0, 1.0);
-    const auto mix = [&](double color::*part) {
-      return fill.*part * std::lerp(shading->from.*part, shading->to.*part, t);
-    };
-    return colored_point{at, {mix(&color::r), mix(&color::g), mix(&color::b), mix(&color::a)}};
+    return colored_point{at, shade_at(at.y, fill, *shading, box)};
   };
 
   // Colours blend evenly across a triangle, so none may reach over an end of the gradient.

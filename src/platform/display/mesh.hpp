@@ -26,4 +26,7 @@ struct band_edge {
 /// Adds a strip that follows the path, blending from one edge to the other.
 void add_band(mesh& into, std::span<const point> path, bool closed, band_edge from, band_edge to);
 
+/// The fill times a gradient that spans `box`.
+color shade_at(double y, color fill, const gradient& shading, const bounds& box);
+
 }  // namespace zumbelo

@@ -31,10 +31,6 @@ vertex vertex_at(point at, double u, double v, pixel tint) {
           static_cast<float>(v), tint};
 }
 
-bool is_upright(const affine& map) {
-  return map.b == 0 && map.c == 0;
-}
-
 /// Screen pixels a pixel of the picture, squared, along the axis that is squeezed most.
 double least_scale_squared(const affine& placed, pixel_size size) {
   return std::min((placed.a * placed.a + placed.b * placed.b) / (1.0 * size.width * size.width),
@@ -55,7 +51,7 @@ void painter::draw(const display_object& object) {
   const context outer = now_;
   now_.to_pixels = outer.to_pixels * object.to_parent();
   now_.alpha *= std::min(object.alpha, 1.0);
-  if (object.mask && object.mask->picture()) {
+  if (object.mask && is_usable(object.mask->picture().get())) {
     mask_with(object.mask->picture(), now_.to_pixels * object.mask->to_object());
   }
   if (!list_.regions[now_.region].box.is_empty()) object.draw(*this);
@@ -63,8 +59,13 @@ void painter::draw(const display_object& object) {
 }
 
 void painter::clip_to(const bounds& box) {
-  if (is_upright(now_.to_pixels)) return narrow(now_.to_pixels * box, {});
+  if (now_.to_pixels.is_upright()) return narrow(now_.to_pixels * box, {});
   mask_with(nullptr, now_.to_pixels * affine::stretching(whole_picture, box));
+}
+
+// Only decoding tells whether a picture is damaged.
+bool painter::is_usable(texture* mask) const {
+  return mask && (!trims_ || mask->covered());
 }
 
 void painter::mask_with(std::shared_ptr<texture> picture, const affine& placed) {
@@ -92,7 +93,11 @@ void painter::draw_picture(texture& picture, const bounds& box, const shape& sty
 }
 
 void painter::draw_quads(texture& picture, std::span<const quad> quads, blend_mode blend) {
-  const draw_state state{.picture = &picture, .blended = blending_of(blend), .region = now_.region};
+  // Mipmaps suit every size, so copies of different sizes stay in one batch.
+  const draw_state state{.picture = &picture,
+                         .sampled = sampling::minified,
+                         .blended = blending_of(blend),
+                         .region = now_.region};
   for (const quad& copy : quads) {
     const affine placed = now_.to_pixels * copy.placed *
                           affine::stretching(whole_picture, bounds::around({}, copy.size));
@@ -118,7 +123,7 @@ bool painter::can_show(const bounds& box) const {
 }
 
 bounds painter::snapped_to_pixels(const bounds& box) const {
-  if (!is_upright(now_.to_pixels)) return box;
+  if (!now_.to_pixels.is_upright()) return box;
   const point corner = now_.to_pixels * point{box.left, box.top};
   const point shift{(std::round(corner.x) - corner.x) / now_.to_pixels.a,
                     (std::round(corner.y) - corner.y) / now_.to_pixels.d};
@@ -173,7 +178,7 @@ void painter::add_picture(draw_state state, const affine& placed, const bounds& 
 
   const double reach = state.effect ? state.effect->reach : 0;
   const double area = std::abs(placed.a * placed.d) * part.width() * part.height();
-  if (reach > 0 || area < least_area_worth_cutting || !is_upright(placed)) {
+  if (reach > 0 || area < least_area_worth_cutting || !placed.is_upright()) {
     const bounds reached = bounds::around(
         covered->visible.centre(),
         {covered->visible.width() + 2 * reach, covered->visible.height() + 2 * reach});

@@ -40,6 +40,8 @@ class painter {
   bool can_show(const bounds& box) const;
   /// Moved so that its corner lies on a whole pixel, unless it is drawn turned.
   bounds snapped_to_pixels(const bounds& box) const;
+  /// False when the object is turned on the screen.
+  bool is_upright() const { return now_.to_pixels.is_upright(); }
   /// Along the axis that is stretched most.
   double pixels_per_unit() const;
 
@@ -51,6 +53,7 @@ class painter {
   };
 
   void narrow(const bounds& box, std::optional<mask_layer> mask);
+  bool is_usable(texture* mask) const;
   void mask_with(std::shared_ptr<texture> picture, const affine& placed);
   bool is_in_view(const bounds& pixels) const;
   draw_state state_for(const shape& style) const;

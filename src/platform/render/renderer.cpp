@@ -23,6 +23,12 @@ bounds all_of(pixel_size size) {
   return {0, 0, 1.0 * size.width, 1.0 * size.height};
 }
 
+/// Keeps the list's memory for the next frame, but none of its pictures.
+void release_pictures(draw_list& list) {
+  list.calls.clear();
+  list.regions.clear();
+}
+
 bool save(const pixel_buffer& picture, picture_format format, const std::string& path) {
   const auto file = encode_picture(picture, format);
   return file && (std::ofstream(path, std::ios::binary) << *file).flush();
@@ -32,6 +38,8 @@ bool save(const pixel_buffer& picture, picture_format format, const std::string&
 
 struct renderer::sample : task {
   point at;
+  /// Absent when drawing failed.
+  std::optional<color> seen;
   std::function<void(color)> callback;
 };
 
@@ -57,6 +65,7 @@ void renderer::draw_frame() {
   const pixel_size size = output.window().size_px();
   record_screen(list_, size, viewport({size.width, size.height}));
   output.draw_to_window(list_);
+  release_pictures(list_);
 }
 
 void renderer::present() {
@@ -77,6 +86,7 @@ pixel_buffer renderer::read_screen() {
   texture target(screen_size());
   const auto& shown = record_screen(list_, screen_size(), all_of(screen_size()));
   output.draw_to_texture(shown, target, true);
+  release_pictures(list_);
   return output.read(target);
 }
 
@@ -105,24 +115,33 @@ handle renderer::sample_color(scope& owner, point at, std::function<void(color)>
 }
 
 void renderer::end_frame() {
-  for (const auto& asked : std::exchange(samples_, {})) {
+  const auto due = std::exchange(samples_, {});
+  // All are taken before the first is answered, because an answer may change the stage.
+  for (const auto& asked : due) {
+    if (asked->is_active()) platform_.guard([&] { asked->seen = color_at(asked->at); });
+  }
+  for (const auto& asked : due) {
     if (!asked->is_active()) continue;
     asked->cancel();
-    platform_.guard([&] {
-      const double one_pixel = 1 / platform_.screen().scale();
-      texture target(pixel_size{1, 1});
-      draw_into(target, platform_.stage(), bounds::around(asked->at, {one_pixel, one_pixel}));
-      const pixel seen = read(target).at(0, 0);
-      asked->callback(rgb(seen.r, seen.g, seen.b));
-    });
+    if (asked->seen) platform_.guard([&] { asked->callback(*asked->seen); });
   }
+}
+
+color renderer::color_at(point at) {
+  const double one_pixel = 1 / platform_.screen().scale();
+  texture target(pixel_size{1, 1});
+  draw_into(target, platform_.stage(), bounds::around(at, {one_pixel, one_pixel}));
+  const pixel seen = read(target).at(0, 0);
+  return rgb(seen.r, seen.g, seen.b);
 }
 
 void renderer::draw_into(texture& target, const display_object& object, const bounds& view) {
   gpu& output = started_gpu();
   list_.size = target.size_px();
+  list_.time = platform_.time() / 1s;
   painter(list_, affine::stretching(view, all_of(list_.size)), effects_, true).draw(object);
   output.draw_to_texture(list_, target, false);
+  release_pictures(list_);
 }
 
 pixel_buffer renderer::read(texture& source) {

@@ -58,6 +58,7 @@ class renderer {
   struct sample;
 
   gpu& started_gpu();
+  color color_at(point at);
   bounds viewport(extent surface) const;
   const draw_list& record_screen(draw_list& into, pixel_size size, const bounds& area);
   pixel_size screen_size() const;
