@@ -1,0 +1,82 @@
+#include "drawing_fixture.hpp"
+#include "platform/render/texture_store.hpp"
+
+namespace zumbelo {
+namespace {
+
+using testing::ElementsAre;
+
+struct textures : testing::Test, drawing_fixture {};
+
+TEST(texture_variants, a_dense_screen_takes_the_hd_picture_at_the_same_size) {
+  for (const int scale : {1, 2}) {
+    for (const directory where : {directory::resource, directory::documents}) {
+      drawing_fixture screen(scale);
+      screen.write("both.png", png_of({10, 20}, red_pixel, red_pixel));
+      screen.write("both-hd.png", png_of({20, 40}, blue_pixel, blue_pixel));
+      screen.write("plain.png", png_of({10, 20}, red_pixel, red_pixel));
+      EXPECT_EQ(screen.stage.add<image>("plain.png", where)->size, extent(10, 20));
+      EXPECT_EQ(screen.stage.add<image>("both.png", where)->size, extent(10, 20));
+      EXPECT_EQ(screen.shot().at(0, 0), scale == 2 ? blue_pixel : red_pixel);
+    }
+  }
+}
+
+TEST_F(textures, bad_files_are_reported_at_once_and_draw_nothing) {
+  const std::string good = png_of({64, 64}, red_pixel, blue_pixel);
+  write("empty.png", "");
+  write("words.png", "<html>This is not the picture that was asked for.</html>");
+  write("cut.png", good.substr(0, good.size() / 2));
+  write("huge.png", png_of({largest_picture_px + 1, 1}, red_pixel, red_pixel));
+
+  for (const char* name :
+       {"absent.png", "empty.png", "words.png", "cut.png", "huge.png", "../x.png"}) {
+    EXPECT_FALSE(stage.add<image>(name, extent{50, 50}, directory::documents)->is_loaded()) << name;
+    EXPECT_THAT(missing(), ElementsAre(name));
+  }
+  EXPECT_EQ(shot().at(0, 0), black_pixel);
+}
+
+TEST_F(textures, a_damaged_resource_is_reported_once_and_as_a_mask_hides_nothing) {
+  const std::string cut = png_of({64, 64}, red_pixel, blue_pixel).substr(0, 60);
+  write("cut.png", cut);
+  write("cut_mask.png", cut);
+  add_backdrop(white)->mask.emplace(platform, "cut_mask.png");
+  stage.add_image("cut.png", {50, 50});
+  stage.add_image("absent.png", {50, 50});
+  EXPECT_THAT(missing(), ElementsAre("absent.png"));
+
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(shot().at(0, 0), white_pixel);
+  EXPECT_THAT(missing(), ElementsAre("cut_mask.png", "cut.png"));
+}
+
+TEST_F(textures, a_document_is_shown_as_it_was_when_it_was_loaded) {
+  write("paint.png", png_of({8, 8}, red_pixel, red_pixel));
+  stage.add<image>("paint.png", directory::documents);
+  write("paint.png", png_of({8, 8}, blue_pixel, blue_pixel));
+  stage.add<image>("paint.png", directory::documents)->x = 20;
+  platform.files().remove("paint.png");
+
+  const pixel_buffer screen = shot();
+  EXPECT_EQ(screen.at(0, 0), red_pixel);
+  EXPECT_EQ(screen.at(20, 0), blue_pixel);
+}
+
+TEST_F(textures, are_shared_while_in_use_or_preloaded_whether_or_not_they_were_drawn) {
+  texture_store& store = platform.textures();
+  for (const char* name : {"a.png", "b.png"}) write(name, png_of({8, 4}, red_pixel, red_pixel));
+  store.preload("a.png");
+  for (const char* name : {"a.png", "b.png", "b.png"}) stage.add_image(name, {8, 4});
+  shot();
+  EXPECT_EQ(store.count(), 2);
+  EXPECT_EQ(store.memory_bytes(), 2 * 8 * 4 * sizeof(pixel));
+
+  stage.destroy_children();
+  platform.step();
+  EXPECT_EQ(store.count(), 1);
+  store.release("a.png");
+  EXPECT_EQ(store.count(), 0);
+}
+
+}  // namespace
+}  // namespace zumbelo
