@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "interface/game_interface.hpp"
 #include "lib_ads/house/lib_ads_tarvik.hpp"
 #include "lib_ads/house/star_rating.hpp"
 #include "lib_ads/lib_ads_utils.hpp"
@@ -118,7 +119,14 @@ struct house_ads {
   scope listener{game.platform()};
 };
 
-TEST(house_ads, one_is_served_through_the_mediation_cached_and_clicked_through_the_gate) {
+void complete_level(test_game& game) {
+  const auto ui = new_interface(game.game());
+  game.platform().scenes().current()->insert(ui);
+  ui->new_level_completed_popup();
+  game.wait(1s);
+}
+
+TEST(house_ads, one_is_cached_shown_after_a_level_and_clicked_through_the_gate) {
   house_server maker;
   std::ofstream(maker.home.documents / "adid.json") << json{{"adid", adid}};
   std::ofstream(maker.home.documents / "session.dat") << json{{"adid_removed", true}};
@@ -131,8 +139,10 @@ TEST(house_ads, one_is_served_through_the_mediation_cached_and_clicked_through_t
       game.wait(1s);
       game.settle();
     }
-    ASSERT_TRUE(game.game().lib_ads.show_interstitial("change_scene", true));
-    game.wait(1s);
+    complete_level(game);
+    EXPECT_FALSE(game.shows(poster)) << "no ad follows the first level of a run";
+    game.wait(120s);
+    complete_level(game);
     game.press(poster);
     game.press("parental_gate/cancel.png");
     EXPECT_TRUE(game.game().KEY_EVENT_BLOCKED);

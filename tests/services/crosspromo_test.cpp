@@ -167,7 +167,7 @@ TEST_F(crosspromo,
 TEST_F(crosspromo,
        a_drag_scrolls_a_tap_opens_the_gate_and_the_back_key_closes_one_screen_at_a_time) {
   std::vector<std::string> names;
-  for (int i = 10; i < 28; ++i) names.push_back(fmt::format("game{}", i));
+  for (int i = 10; i < 22; ++i) names.push_back(fmt::format("game{}", i));
   serve_games(1, names);
   auto game = maker.start({"--set", "parental_gate=true"});
   let_button_pop_in(game);
@@ -177,7 +177,7 @@ TEST_F(crosspromo,
   game.drag(start, start - point{0, 60});
   game.wait(2s);
   const point scrolled = game.find("game17.png").centre();
-  EXPECT_LT(scrolled.y, start.y - 40);
+  EXPECT_LT(scrolled.y, start.y - 40) << "the second row is cut off until it is scrolled up";
   EXPECT_FALSE(game.game().parental_gate.is_open());
   game.drag(scrolled, scrolled - point{0, 9.9});
   game.wait(400ms);

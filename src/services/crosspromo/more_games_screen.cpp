@@ -123,8 +123,9 @@ void more_games_screen::create_cross_slider(promo_list list, directory icons) {
     }
     if (list.from_web) cache_.save_list(std::move(list));
   }
-  const double length = crosspromo_group_->content().height() + grid_end_margin;
-  crosspromo_group_->set_content_length(length < game.edges().height() ? 0 : length);
+  const double bottom = crosspromo_group_->content().local_bounds()->bottom;
+  const bool fits = bottom <= game.edges().height() - grid_top;
+  crosspromo_group_->set_content_length(fits ? 0 : bottom + grid_end_margin);
   platform.events().dispatch(new_crosspromo_apps{false});
 }
 
