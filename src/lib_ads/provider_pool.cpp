@@ -7,6 +7,11 @@ constexpr milliseconds init_spacing = 1s;
 
 }  // namespace
 
+void provider_pool::supply(std::unique_ptr<provider_lib> adapter) {
+  const std::string key = adapter->provider;
+  loaded_.try_emplace(key, std::move(adapter));
+}
+
 void provider_pool::clear() {
   cancel_starts();
   providers_data_.clear();

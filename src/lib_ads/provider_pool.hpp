@@ -15,6 +15,9 @@ class provider_pool {
 
   provider_pool(runtime& platform, factory make) : make_(std::move(make)), starts_(platform) {}
 
+  /// Serves the adapter's provider with it in place of the factory's; before the first document.
+  void supply(std::unique_ptr<provider_lib> adapter);
+
   /// Forgets which providers are in use.
   void clear();
   /// Takes the hook's provider into use, and the hook into its `init_params`.

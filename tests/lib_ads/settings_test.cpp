@@ -1,0 +1,176 @@
+#include "lib_ads/ads_rig.hpp"
+#include "platform/device/files.hpp"
+#include "platform/input/input.hpp"
+#include "support/loopback_server.hpp"
+
+namespace zumbelo {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+
+const settings play = make_settings({});
+const std::string settings_path = "/ads/get_settings_v3.php";
+
+build_choice served_by(const loopback_server& server) {
+  return {.overrides = {{"web_host", server.host()}, {"network_mode", "http://"}}};
+}
+
+void start_run(ads_rig& rig) {
+  rig.load();
+  rig.wait(1100ms);
+  rig.settle();
+}
+
+TEST(ads_settings, one_bad_hook_of_this_store_spoils_the_document) {
+  const std::pair<const char*, bool> patches[]{
+      {R"([])", true},
+      {R"([{"op":"replace","path":"/s/play","value":[]}])", true},
+      {R"([{"op":"replace","path":"/s/itunes/0","value":7}])", true},
+      {R"([{"op":"replace","path":"/s/play/1/pr","value":"2"}])", true},
+      {R"([{"op":"replace","path":"/s/play/1/pid","value":""}])", true},
+      {R"([{"op":"replace","path":"/a","value":"other"}])", false},
+      {R"([{"op":"replace","path":"/s/play","value":{}}])", false},
+      {R"([{"op":"replace","path":"/s/play/1","value":"admob"}])", false},
+      {R"([{"op":"replace","path":"/s/play/1/pr","value":"x"}])", false},
+      {R"([{"op":"remove","path":"/s/play/2/ty"}])", false},
+      {R"([{"op":"remove","path":"/s/play/2/pid"}])", false},
+      {R"([{"op":"remove","path":"/s/play"}])", false}};
+  for (const auto& [patch, valid] : patches) {
+    const json document = default_settings_document(play).patch(json::parse(patch));
+    EXPECT_EQ(read_settings(document, play).has_value(), valid) << patch;
+  }
+}
+
+TEST(ads_settings, reads_values_as_the_server_writes_them) {
+  json document = document_of({
+      hook_of("chartboost", "interstitial", {{"tid", "77"}, {"cap", "3"}, {"fpe", "1"}}),
+      hook_of("chartboost", "banner",
+              {{"tid", ""}, {"cap", "x"}, {"par", R"({"yAlign":"bottom","pid":"no"})"}}),
+      hook_of("mobvista", "panel", {{"mid", 5}, {"par", 4}}),
+      hook_of("mobvista3", "other", {{"mid", "5"}, {"fpe", 1}}),
+  });
+  document.update({{"eu", 1}, {"h", " a b, ,c,"}, {"tba", "0"}});
+  const lib_ads_settings read = read_settings(document, play).value();
+  EXPECT_TRUE(read.is_eu);
+  EXPECT_THAT(read.hook_names, ElementsAre("ab", "c"));
+  EXPECT_FALSE(read.seconds_between_ads);
+  EXPECT_EQ(read.version, "0");
+
+  const auto facts = [&](int i) {
+    const hook& h = read.hooks.at(i);
+    return fmt::format("{} {} {} {} {} {}", h.p, *h.pid, *h.sid, h.cap, h.fpe, h.yAlign);
+  };
+  EXPECT_EQ(facts(0), "tarvik 77 77 3 false top");
+  EXPECT_EQ(facts(1), "chartboost P S 1 false bottom");
+  EXPECT_EQ(facts(2), "mobvista_disabled P S 1 false top");
+  EXPECT_EQ(facts(3), "mobvista P S 1 true top");
+  EXPECT_NE(read.hooks[2].mid, read.hooks[3].mid);
+}
+
+TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until_due) {
+  loopback_server server;
+  const json sent = document_of({hook_of("kidoz", "rewarded_video", {{"pr", "4"}, {"v", 21}})});
+  server.serve(settings_path, {.body = sent.dump()});
+  ads_rig rig{served_by(server)};
+  start_run(rig);
+  EXPECT_EQ(server.requests().at(0).target,
+            fmt::format("{}?app=mirtovan&store=play&version=8&app_version=1.29"
+                        "&app_version_string={}&build=1&api=34&as=0",
+                        settings_path, rig.platform.options().app_version));
+  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "kidoz");
+  EXPECT_EQ(rig.game.utils.loadTable("lib_ads_settings.json")["s"]["play"][0]["pr"], 4);
+
+  rig.pass_time(5h + 59min);
+  start_run(rig);
+  EXPECT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "kidoz");
+  rig.pass_time(1min);
+  start_run(rig);
+  EXPECT_EQ(server.requests().at(1).query.at("version"), "21");
+}
+
+TEST(ads_settings, a_bad_reply_leaves_the_default_and_only_a_network_error_is_retried) {
+  const std::pair<loopback_server::reply, std::size_t> cases[]{
+      {{.body = "<html>"}, 1},
+      {{.status = 500, .body = R"({"a":"other","s":{"play":[]}})"}, 1},
+      {{.body = document_of({}).dump(), .cut_short = true}, 2}};
+  for (const auto& [reply, requests] : cases) {
+    loopback_server server;
+    server.serve(settings_path, reply);
+    ads_rig rig{served_by(server)};
+    start_run(rig);
+    EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "admob");
+    EXPECT_FALSE(rig.game.utils.fileExists("lib_ads_settings.json"));
+    start_run(rig);
+    EXPECT_EQ(server.requests().size(), requests) << reply.body;
+  }
+}
+
+TEST(ads_start, spreads_the_adapters_and_waits_for_the_last) {
+  ads_rig rig;
+  rig.load_scripted(document_of(
+      {hook_of("admob", "rewarded_video", {{"sid", "video"}}), hook_of("kidoz", "interstitial"),
+       hook_of("admob", "interstitial", {{"sid", "app"}}), hook_of("vungle", "banner"),
+       hook_of("vungle", "unknown", {{"sid", "A"}}),
+       hook_of("vungle", "interstitial", {{"sid", "B"}})}));
+  rig.wait(2500ms);
+  EXPECT_TRUE(rig.core->providers.ready("kidoz"));
+  EXPECT_FALSE(rig.core->providers.ready("vungle"));
+  rig.wait(5400ms);
+  EXPECT_EQ(rig.scripted["admob"]->started_with.sid, "app");
+  EXPECT_THAT(rig.scripted["vungle"]->started_with.all_sids, ElementsAre("A", "B"));
+  EXPECT_THAT(rig.calls, ElementsAre());
+  rig.wait(2s);
+  EXPECT_THAT(take(rig.calls), ElementsAre("load admob"));
+  rig.wait(200ms);
+  EXPECT_THAT(take(rig.calls), ElementsAre("load kidoz"));
+}
+
+TEST(ads_start, begins_afresh_only_after_more_than_an_hour_away) {
+  ads_rig rig;
+  rig.load_scripted(document_of({hook_of("admob", "rewarded_video")}));
+  rig.warm_up();
+  for (const auto& [away, ready] : {std::pair{59min, true}, {61min, false}}) {
+    rig.platform.input().post(system_event{system_event_type::suspend});
+    rig.platform.step();
+    rig.pass_time(away);
+    rig.platform.input().post(system_event{system_event_type::resume});
+    rig.platform.step();
+    EXPECT_EQ(rig.core->videos.is_video_ready().ready, ready);
+  }
+  rig.warm_up();
+  EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+}
+
+TEST(ads_start, replaces_an_old_advertising_id_once_and_waits_for_ad_quality) {
+  ads_rig rig{{.overrides = {{"ironsource_adquality", "true"}}}};
+  rig.game.utils.saveTable({{"adid", "of the device"}}, "adid.json");
+  rig.load(document_of({hook_of("admob", "rewarded_video")}));
+  rig.warm_up();
+  const json first = rig.game.utils.loadTable("adid.json");
+  EXPECT_EQ(first["uuid"], true);
+  EXPECT_THAT(*as_text(first["adid"]), testing::MatchesRegex("[0-9a-f-]{36}"));
+  EXPECT_THAT(rig.plugin_calls(), testing::Contains("init({})"));
+  EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+
+  rig.load();
+  rig.warm_up();
+  EXPECT_EQ(rig.core->utils.ADID, as_text(first["adid"]));
+}
+
+TEST(ads_start, removing_ads_leaves_only_the_videos_of_rewarded_only_mode) {
+  for (const bool rewarded_only : {false, true}) {
+    ads_rig rig{{.overrides = {{"force_show_rewarded", rewarded_only ? "1" : "0"}}}};
+    rig.load_scripted(
+        document_of({hook_of("admob", "rewarded_video"), hook_of("admob", "interstitial")}));
+    rig.warm_up();
+    rig.core->remove_ads();
+    rig.warm_up();
+    EXPECT_FALSE(rig.core->interstitials.show_interstitial("change_scene", true));
+    EXPECT_EQ(rig.core->videos.is_video_ready().ready, rewarded_only);
+  }
+}
+
+}  // namespace
+}  // namespace zumbelo
