@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/units.hpp"
+
+namespace zumbelo {
+
+using job = std::function<void()>;
+
+/// In real time.
+milliseconds time_of(const job& work);
+
+milliseconds median(std::vector<milliseconds> times);
+
+struct comparison {
+  milliseconds measured;
+  milliseconds reference;
+
+  double ratio() const { return measured / reference; }
+};
+
+/// The median times of two jobs, after warming up. They take turns, so that whatever else the
+/// machine is doing slows both alike.
+comparison compare(const job& measured, const job& reference, int rounds = 100);
+
+}  // namespace zumbelo
