@@ -1,6 +1,7 @@
 #include "app/scene_list.hpp"
 
 #include "core/game_scene.hpp"
+#include "garage/workshop_scene.hpp"
 #include "interface/game_context.hpp"
 #include "interface/map/map_scene.hpp"
 #include "interface/menu/menu_scene.hpp"
@@ -18,6 +19,8 @@ void define(game_context& game, std::string_view name) {
 void define_scenes(game_context& game) {
   define<menu_scene>(game, scene_names::menu);
   define<map_scene>(game, scene_names::game_map);
+  define<factory_scene>(game, scene_names::game_factory);
+  define<garage_scene>(game, scene_names::game_customization);
 }
 
 }  // namespace zumbelo

@@ -1,0 +1,152 @@
+#include "garage/factory/factory_hall.hpp"
+
+#include <cmath>
+
+#include "car/car.hpp"
+#include "core/scene_names.hpp"
+#include "garage/factory/belt.hpp"
+#include "garage/pictures.hpp"
+#include "garage/touches.hpp"
+#include "interface/game_interface.hpp"
+#include "platform/random_source.hpp"
+
+namespace zumbelo {
+
+struct belt_place {
+  belt_style style;
+  point at;
+  /// -1 in the left column, whose belts are mirrored; else 1.
+  double side;
+  int car_id;
+  point car_offset;
+  double shadow_scale;
+  double glow_y;
+};
+
+namespace {
+
+constexpr std::array<belt_place, car_count> factory_belts{{
+    {belt_style::upper, {83, 165}, -1, 4, {0, -5}, 0.25, -55},
+    {belt_style::upper, {397, 165}, 1, 2, {-2, -5}, 0.25, -60},
+    {belt_style::lower, {83, 303}, -1, 1, {-2, -4}, 0.5, -60},
+    {belt_style::lower, {397, 303}, 1, 3, {-6, -3}, 0.5, -70},
+}};
+
+/// On a wider screen the columns move apart, so that the belts still reach its edges.
+constexpr double belts_span = 570;
+constexpr double selected_glow = 0.7;
+constexpr milliseconds glow_time = 250ms;
+constexpr milliseconds roll_time = 1500ms;
+
+}  // namespace
+
+factory_hall::factory_hall(game_context& owner)
+    : game_object(owner), interface(new_interface(owner)) {
+  const auto back = add_layer("back");
+  back->add_image(garage_picture("factory/factory"), {704, 360}, content_centre);
+  add_wall_map(*back);
+
+  const auto middle = add_layer("middle");
+  for (const belt_place& place : factory_belts) add_bay(*middle, place);
+  for (const bay& each : bays_) {
+    on_finger_down(*each.car, [this, &each] { touch_car(each, false); });
+  }
+
+  add_item("interface", interface)->factory_ui();
+}
+
+void factory_hall::add_wall_map(group& wall) {
+  map_ = wall.add_image(garage_picture("factory/map_shortcut"), {66, 48}, {200, 88});
+  timers["map"] = every(2500ms, [this] { swing_map(2); });
+  on_finger_down(*map_, [this] {
+    game.utils.logEvent("button_touched", scene_names::game_factory, "map_on_wall");
+    interface->press(button_kind::map);
+  });
+}
+
+void factory_hall::swing_map(double angle) {
+  const auto swing_back = [=, this] {
+    if (std::abs(angle) > 0.01) swing_map(std::copysign(1.0 / 7, angle) - angle);
+  };
+  transitions["map"] = map_->tween_to({.time = 20ms + 10ms * std::abs(map_->rotation - angle),
+                                       .rotation = angle,
+                                       .on_complete = swing_back});
+}
+
+void factory_hall::add_bay(group& floor, const belt_place& place) {
+  const double spread = std::max((game.edges().width() - belts_span) / 2, 0.0);
+  const point at = place.at + point{place.side * spread, 0};
+
+  const auto strip = floor.add<belt>(game, place.style);
+  strip->set_position(at);
+  strip->scale_x = place.side;
+
+  const auto glow =
+      floor.add_image(garage_picture("factory/glow"), {200, 125}, at + point{0, place.glow_y});
+  glow->blend = blend_mode::add;
+
+  const auto parked = new_car(game, floor, {.id = place.car_id, .shadow = place.shadow_scale});
+  parked->set_scale(0.5);
+  parked->set_position(at + place.car_offset);
+
+  const bool is_selected = game.stats.data.selected_car == place.car_id;
+  glow->alpha = is_selected ? selected_glow : 0;
+  if (!is_selected) parked->face.set_animation(car_animation::sleep, true);
+
+  const point lock_at = parked->position() + point{0, -70};
+  bays_.push_back(
+      {strip, glow, parked, {*interface, item_kind::car, place.car_id, floor, lock_at}});
+}
+
+void factory_hall::touch_car(const bay& touched, bool silent) {
+  if (touched.lock.is_locked()) {
+    touched.lock.offer([this, &touched] { touch_car(touched, true); });
+    return;
+  }
+  if (!silent) game.sounds.buttonSound();
+  const int id = touched.car->id;
+  if (game.stats.data.selected_car.value_or(id) == id) {
+    confirm(touched);
+  } else {
+    select(touched);
+  }
+}
+
+// Every glow gets a new fade, which also calls off a roll-out that was waiting for its own.
+void factory_hall::select(const bay& chosen) {
+  for (const bay& each : bays_) {
+    const bool is_chosen = &each == &chosen;
+    each.car->face.set_animation(is_chosen ? car_animation::idle : car_animation::sleep);
+    each.glow->transition =
+        each.glow->tween_to({.time = glow_time, .alpha = is_chosen ? selected_glow : 0});
+  }
+  store_choice(chosen);
+}
+
+void factory_hall::confirm(const bay& chosen) {
+  chosen.car->face.set_animation(platform.random().coin_toss() ? car_animation::choose_1
+                                                               : car_animation::choose_2);
+  store_choice(chosen);
+  chosen.glow->transition = chosen.glow->tween_to(
+      {.time = glow_time, .alpha = 0, .on_complete = [this, &chosen] { roll_out(chosen); }});
+}
+
+void factory_hall::roll_out(const bay& chosen) {
+  game.sounds.play_sound("strip_roll");
+  interface->disable_touch();
+
+  car& leaving = *chosen.car;
+  const double target = leaving.x < content_centre.x ? game.edges().left - leaving.width() / 2
+                                                     : game.edges().right + leaving.width() / 2;
+  chosen.strip->animate(roll_time, std::abs(leaving.x - target));
+  leaving.transition = leaving.tween_to({.time = roll_time, .x = target, .on_complete = [this] {
+                                           game.go_to_scene(scene_names::game_customization);
+                                         }});
+}
+
+void factory_hall::store_choice(const bay& chosen) {
+  game.stats.data.selected_car = chosen.car->id;
+  game.stats.save();
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,56 @@
+#include "garage/paint_keeper.hpp"
+
+#include "car/car.hpp"
+#include "platform/runtime.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr milliseconds autosave_delay = 3s;
+
+}  // namespace
+
+paint_keeper::paint_keeper(car& painted) : scope(painted.platform), car_(painted) {
+  car_.paint.reset_snapshot();
+  listen<system_event>([this](const system_event& event) { on_system(event); });
+}
+
+void paint_keeper::restart_autosave() {
+  autosave_ = after(autosave_delay, [this] { save(); });
+}
+
+void paint_keeper::resume_autosave() {
+  if (unsaved_paint_ && !autosave_) restart_autosave();
+}
+
+void paint_keeper::save_unsaved() {
+  if (unsaved_paint_) save();
+}
+
+void paint_keeper::wipe() {
+  hold_autosave();
+  unsaved_paint_ = false;
+  car_.record().disable_snapshot = true;
+  car_.paint.reset_snapshot();
+}
+
+void paint_keeper::save() {
+  if (car_.paint.save_snapshot()) {
+    unsaved_paint_ = false;
+  } else if (unsaved_paint_) {
+    car_.game.debug_log("GAME CUSTOMIZATION", "could not save the paint");
+    restart_autosave();
+  }
+}
+
+void paint_keeper::on_system(const system_event& event) {
+  if (event.type == system_event_type::suspend || event.type == system_event_type::exit) {
+    hold_autosave();
+    save_unsaved();
+  } else if (event.type == system_event_type::resume && !unsaved_paint_) {
+    // A device may drop the canvas while the game sleeps.
+    car_.paint.reset_snapshot();
+  }
+}
+
+}  // namespace zumbelo

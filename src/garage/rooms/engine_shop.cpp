@@ -1,0 +1,64 @@
+#include "garage/rooms/engine_shop.hpp"
+
+#include "garage/touches.hpp"
+#include "interface/touch_blocker.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr int swings_per_shake = 6;
+
+}  // namespace
+
+engine_shop::engine_shop(const workshop& shared) : upgrade_shop(shared) {
+  for (int id = 1; id <= stands.size(); ++id) add_engine(id);
+  show_fitted(car.record().engine);
+}
+
+void engine_shop::add_engine(int id) {
+  const auto [at_x, size] = constants::engines[id];
+  const auto stand = desk->add<upgrade_stand>(game, fmt::format("engine_shop/engine_{}", id), size,
+                                              point{0, 48 - size.height / 2}, 50);
+  stand->set_position({at_x - desk->x, -60});
+  const padlock lock(ui, item_kind::engine, id, *stand,
+                     {stand->width() / 2 - 30 + id, -stand->height() / 2 + 10 - id});
+  on_finger_down(*stand, [=, this] { touch(id, lock); });
+  stands[id] = stand;
+}
+
+void engine_shop::touch(int id, const padlock& lock) {
+  replace_sound(fmt::format("touch_engine_{}", id));
+  shake(id, 1);
+  if (lock.is_locked()) return offer_after_roar(id, lock);
+
+  show_fitted(id);
+  car.face.set_animation(car_animation::engine_1);
+  car.add_engine(id);
+  car.exhaust.puff();
+}
+
+// Touches wait meanwhile, or the popup could open in another room.
+void engine_shop::offer_after_roar(int id, const padlock& lock) {
+  timers["engine_locked"] = after(500ms, [=, this, roaring = ui.blocker->hold(*this)] {
+    roaring.cancel();
+    stands[id]->cancel_transition("engine");
+    stands[id]->part->rotation = 0;
+    lock.offer([=, this] { touch(id, lock); });
+  });
+}
+
+// Bigger engines shake faster. The car's own goes on trembling, ever more faintly.
+void engine_shop::shake(int id, double factor, int swing) {
+  const auto go_on = [=, this] {
+    if (swing + 1 < swings_per_shake) return shake(id, factor, swing + 1);
+    if (id == car.record().engine) shake(id, factor * 0.9);
+  };
+  group& engine = *stands[id]->part;
+  const milliseconds time = swing == 0 ? (1 - engine.rotation) * 25ms : 50ms;
+  stands[id]->transitions["engine"] =
+      engine.tween_to({.time = time * (1 - id / 10.0) * factor,
+                       .rotation = swing % 2 == 0 ? factor : -factor,
+                       .on_complete = go_on});
+}
+
+}  // namespace zumbelo
