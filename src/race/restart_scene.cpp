@@ -1,0 +1,16 @@
+#include "race/restart_scene.hpp"
+
+#include "platform/display/figures.hpp"
+
+namespace zumbelo {
+
+void restart_scene::build() {
+  add_rectangle(game.edges().size(), {0.9, 0.9, 1}, content_centre);
+}
+
+void restart_scene::show(scene_phase phase) {
+  if (phase != scene_phase::did) return;
+  timer = after(100ms, [this] { game.go_to_scene(std::string(platform.scenes().previous_name()), 500ms); });
+}
+
+}  // namespace zumbelo

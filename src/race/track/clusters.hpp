@@ -1,0 +1,34 @@
+#pragma once
+
+#include "race/race_base.hpp"
+
+namespace zumbelo {
+
+/// Balloons, which the car pushes along or pops against the ground, and bubbles, which drift
+/// towards it and slow it down.
+class clusters {
+ public:
+  explicit clusters(race_base& race) : race_(race) {}
+
+  /// Neither does anything close behind the last balloons.
+  void add_balloons(point anchor);
+  void add_bubbles(point anchor);
+
+  /// Removes those that the car has left far behind.
+  void tidy_up();
+
+ private:
+  ref<image> add_member(group& layer, std::string_view kind, double scale, point at);
+  void add_balloon(point at);
+  void squeeze(image& balloon, const post_collision_event& contact);
+  void add_bubble(point at, double anchor_y);
+  void drift(image& bubble, double anchor_y, milliseconds delay);
+  void pop(image& member, std::string_view sound_prefix, std::function<void()> then = {});
+  void show_pop(point at, double scale);
+
+  race_base& race_;
+  std::vector<ref<image>> members_;
+  double last_balloon_x_ = 0;
+};
+
+}  // namespace zumbelo

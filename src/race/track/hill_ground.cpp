@@ -1,0 +1,86 @@
+#include "race/track/hill_ground.hpp"
+
+#include "platform/display/figures.hpp"
+#include "platform/geometry.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr point floor_depth{0, 100};
+/// Neighbours overlap by this much at the bottom, so that no seam shows.
+constexpr double flare = 3;
+constexpr double gradient_height = 130;
+
+}  // namespace
+
+hill_ground::hill_ground(race_base& race, const hill_shape& shape, bool has_solid_cliffs)
+    : group(race.platform), race_(race), bottom_(race.game.edges().bottom) {
+  if (shape.gap().first != 0) add_ramp_lips(shape, has_solid_cliffs);
+  // All the ground before all the road, so that each is drawn in one go.
+  for (int k = 1; k <= segment_count; ++k) {
+    if (shape.has_ground(k)) add_segment(k, shape.segment(k));
+  }
+  for (int k = 1; k <= segment_count; ++k) {
+    if (shape.has_ground(k)) add_path_strip(shape.segment(k));
+  }
+}
+
+void hill_ground::add_segment(int k, const hill_segment& piece) {
+  const auto& [start, end] = piece;
+  floors_[k] = add_floor(piece, {end + floor_depth, start + floor_depth, start, end});
+  add_ground_polygon({end, start, {start.x - flare, bottom_}, {end.x + flare, bottom_}});
+}
+
+void hill_ground::add_path_strip(const hill_segment& piece) {
+  const auto strip = race_.pool.pooled_image(*this, fmt::format("path_{}", race_.island),
+                                             {1.5 * distance(piece.start, piece.end), 6},
+                                             {piece.marker().x, piece.mid_y() + 3});
+  strip->rotation = piece.slope();
+}
+
+// The cliffs that fall away on both sides of a gap.
+void hill_ground::add_ramp_lips(const hill_shape& shape, bool solid) {
+  const auto cliff = [this](const hill_segment& piece, point top, double direction) {
+    const point reach{direction * (piece.end.x - piece.start.x + flare), bottom_ - piece.start.y};
+    return std::array<point, 2>{top + point{0.4 * reach.x, 0.3 * reach.y},
+                                top + point{0.7 * reach.x, 0.6 * reach.y}};
+  };
+
+  const hill_segment near = shape.segment(shape.gap().first);
+  const auto [near_upper, near_lower] = cliff(near, near.start, 1);
+  std::vector<point> left{near_upper, near.start + point{0, 5}, {near.start.x - flare, bottom_},
+                          {near.end.x + flare, bottom_}, near_lower};
+
+  const hill_segment far = shape.segment(shape.gap().last);
+  const auto [far_upper, far_lower] = cliff(far, far.end, -1);
+  std::vector<point> right{far.end, far_upper, far_lower, {far.start.x - flare, bottom_},
+                           {far.end.x + flare, bottom_}};
+
+  add_ground_polygon(left);
+  add_ground_polygon(right);
+  if (!solid) return;
+  left[2].y += 5;
+  add_floor(near, std::move(left));
+  add_floor(far, std::move(right));
+}
+
+void hill_ground::add_ground_polygon(std::vector<point> corners) {
+  const island_palette& palette = island_palettes(race_.island);
+  const auto ground = add<polygon>(std::move(corners));
+  const double height = std::max(ground->height(), 1.0);
+  ground->shading = {palette.path_2, palette.path_1, 1 - gradient_height / height, 1};
+}
+
+// On a marker at the surface, from which the car judges whether it is on the ground.
+body hill_ground::add_floor(const hill_segment& piece, std::vector<point> corners) {
+  const auto marker = add_group(piece.marker());
+  marker->visible = false;
+  for (point& corner : corners) corner = corner - piece.marker();
+  return platform.physics().add_body(
+      *marker,
+      {.motion = body_motion::fixed,
+       .type = object_type::floor,
+       .fixtures = {{.shape = polygon_shape{std::move(corners)}, .friction = 0.5, .bounce = 0}}});
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "race/race_base.hpp"
+#include "race/track/hill_shape.hpp"
+
+namespace zumbelo {
+
+/// The ground of one hill: what is seen of it, and the floor that carries the car.
+class hill_ground : public group {
+ public:
+  hill_ground(race_base& race, const hill_shape& shape, bool has_solid_cliffs);
+
+  /// The body of a segment with ground.
+  const body& floor(int segment) const { return floors_[segment]; }
+
+ private:
+  void add_segment(int k, const hill_segment& piece);
+  void add_path_strip(const hill_segment& piece);
+  void add_ramp_lips(const hill_shape& shape, bool solid);
+  void add_ground_polygon(std::vector<point> corners);
+  body add_floor(const hill_segment& piece, std::vector<point> corners);
+
+  race_base& race_;
+  double bottom_;
+  by_id<body, segment_count> floors_;
+};
+
+}  // namespace zumbelo
