@@ -8,6 +8,8 @@
 #include "platform/device/device.hpp"
 #include "platform/device/log.hpp"
 #include "platform/display/display_tree.hpp"
+#include "platform/render/renderer.hpp"
+#include "race/shaders/shaders.hpp"
 
 namespace zumbelo {
 namespace {
@@ -55,6 +57,8 @@ void application::finish_starting() {
   game_.sounds.load();
   game_.sounds.bgMusic("bg_music", 0.5);
   game_.suffix = game_.utils.getSuffix().suffix;
+  game_.platform.renderer().define_effect(shader_flag());
+  game_.platform.renderer().define_effect(shader_water());
   game_.stats.load();
   add_letterbox(game_);
   game_.go_to_scene(scene_names::menu);

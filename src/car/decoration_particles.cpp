@@ -101,4 +101,8 @@ ref<emitter> start_decoration_emitter(particle_system& particles, int kind,
   return source;
 }
 
+std::string particle_type_of(const emitter& source) {
+  return source.name().substr(0, source.name().find("_E_")) + "_P";
+}
+
 }  // namespace zumbelo

@@ -14,4 +14,7 @@ inline constexpr int unicorn_stars = 9;
 ref<emitter> start_decoration_emitter(particle_system& particles, int kind,
                                       const std::weak_ptr<group>& drawn_in);
 
+/// The name of the type that such an emitter gives off.
+std::string particle_type_of(const emitter& source);
+
 }  // namespace zumbelo

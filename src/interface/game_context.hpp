@@ -20,6 +20,10 @@ struct game_context : context, publisher_services {
   /// The last race as analytics knows it: "3_12".
   std::string level_label() const { return fmt::format("{}_{}", island_id, level_id); }
 
+  /// While it is set, a race draws its track at random, from the seed that this gives for its
+  /// island and level, and saves it. Only the level maker sets it, never a player's game.
+  std::function<std::uint64_t(int, int)> generation_mode;
+
   zumbelo::lib_ads lib_ads{*this, parental_gate};
 };
 

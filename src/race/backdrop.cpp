@@ -15,8 +15,9 @@ backdrop::backdrop(race_base& race)
       palette_(island_palettes(race.island)),
       hills_{race.layer.hills->add_group(), 0.25},
       mountains_{race.layer.mountains, 0.15},
-      extra_hills_{palette_.extra == extra_hills::jelly ? race.layer.back_hills : race.layer.front_hills,
-                   0.22} {
+      extra_hills_{
+          palette_.extra == extra_hills::jelly ? race.layer.back_hills : race.layer.front_hills,
+          0.22} {
   hills_.layer->to_back();
   create_bg_item(hills_, piece_kind::hill_start).view->x = content_centre.x;
   if (palette_.mountain || !palette_.mountain_image.empty()) {
@@ -65,7 +66,8 @@ void backdrop::extend_mountains() {
 
 void backdrop::extend_extra_hills() {
   const bool is_jelly = palette_.extra == extra_hills::jelly;
-  group& view = *create_bg_item(extra_hills_, is_jelly ? piece_kind::jelly : piece_kind::chocolate_bg).view;
+  group& view =
+      *create_bg_item(extra_hills_, is_jelly ? piece_kind::jelly : piece_kind::chocolate_bg).view;
   view.x = race_.game.edges().right + race_.random().between(150, 300);
   if (!is_jelly) return;
   view.y += 10 + race_.random().between(1, 10);

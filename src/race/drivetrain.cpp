@@ -19,7 +19,8 @@ double towards_zero(double value, double step) {
 
 void drivetrain::drive(pedal pressed, bool has_fuel) {
   const double speed = race_.motor_speed();
-  set_motor_speed(pressed == pedal::forward && has_fuel ? accelerated(speed) : slowed(speed, pressed));
+  set_motor_speed(pressed == pedal::forward && has_fuel ? accelerated(speed)
+                                                        : slowed(speed, pressed));
 }
 
 double drivetrain::accelerated(double speed) {
@@ -56,7 +57,8 @@ void drivetrain::set_motor_speed(double speed) const {
 
 // Where something drags at the car, and in the air, its nose is pressed down a little.
 void drivetrain::right_itself() const {
-  const double wanted = (rig_.chassis.linear_damping() > 0 ? 30 : 0) + (rig_.is_on_floor == false ? 15 : 0);
+  const double wanted =
+      (rig_.chassis.linear_damping() > 0 ? 30 : 0) + (rig_.is_on_floor == false ? 15 : 0);
   rig_.chassis.apply_angular_impulse((wanted - race_.chassis().rotation) * righting_strength);
 }
 

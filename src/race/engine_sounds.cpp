@@ -39,8 +39,8 @@ void engine_sounds::accelerate(int gear) {
 
   const milliseconds length = race_.game.sounds.duration(clip);
   if (length <= clip_overlap) return;
-  race_.timers["acc_sound"] =
-      race_.after(length - clip_overlap, [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
+  race_.timers["acc_sound"] = race_.after(
+      length - clip_overlap, [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
 }
 
 void engine_sounds::rev_down() {

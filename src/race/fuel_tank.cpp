@@ -33,7 +33,8 @@ void fuel_tank::watch_for_standstill() {
   }
 
   const point velocity = race_.rig().chassis.linear_velocity();
-  const bool is_at_rest = race_.motor_speed() <= 0 && std::abs(velocity.x) + std::abs(velocity.y) < 1;
+  const bool is_at_rest =
+      race_.motor_speed() <= 0 && std::abs(velocity.x) + std::abs(velocity.y) < 1;
   slot& out_of_gas = race_.timers["out_of_gas"];
   if (is_at_rest && !out_of_gas) out_of_gas = race_.after(250ms, on_stranded_);
 }

@@ -35,7 +35,8 @@ pedals::half pedals::add_half(pedal name, double direction) {
   const bounds& edges = race_.game.edges();
   const double width = (edges.width() - middle_strip) / 2;
   const auto area = race_.layer.interface->add_rectangle(
-      {width, edges.height()}, white, content_centre + point{direction * (width + middle_strip) / 2, 0});
+      {width, edges.height()}, white,
+      content_centre + point{direction * (width + middle_strip) / 2, 0});
   area->visible = false;
   area->hit_testable = true;
   return {name, area};
@@ -74,7 +75,8 @@ void pedals::after_release() {
     face.set_animation();
   } else if (!brake_.fingers.empty()) {
     state_ = pedal::backward;
-    face.set_animation(race_.random().coin_toss() ? car_animation::break_1 : car_animation::break_2);
+    face.set_animation(race_.random().coin_toss() ? car_animation::break_1
+                                                  : car_animation::break_2);
   } else {
     state_ = pedal::non;
     on_released();
@@ -91,7 +93,8 @@ void pedals::release_all() {
 }
 
 void pedals::try_to_jump() {
-  const bool has_power = race_.interface->fuel_bar->fill->scale_x > 0.01 || race_.motor_speed() > 100;
+  const bool has_power =
+      race_.interface->fuel_bar->fill->scale_x > 0.01 || race_.motor_speed() > 100;
   if (race_.race_stopped || race_.is_paused() || !panel_->is_jump_ready() || !has_power) return;
   panel_->start_jump_delay();
   race_.rig().jump();

@@ -4,7 +4,8 @@
 
 namespace zumbelo {
 
-race_particles::race_particles(race_base& race) : race_(race), particles_(race.platform.particles()) {
+race_particles::race_particles(race_base& race)
+    : race_(race), particles_(race.platform.particles()) {
   for (const placement& entry : race_.car->record().decorations) {
     if (trails_particles(entry.id)) weld_decoration(entry);
   }
@@ -16,12 +17,14 @@ race_particles::race_particles(race_base& race) : race_(race), particles_(race.p
 }
 
 void race_particles::weld_decoration(const placement& entry) {
-  group& layer = entry.id == bubbles_decoration ? *race_.layer.decoration_7 : *race_.layer.decoration_8;
+  group& layer =
+      entry.id == bubbles_decoration ? *race_.layer.decoration_7 : *race_.layer.decoration_8;
   const auto trail = layer.add_group();
   const auto carrier = carriers_.emplace_back(layer.add_group(race_.chassis().position()));
   carrier->set_scale(race_car_scale);
-  race_.add_item(new_decoration(race_.game, *carrier, entry.id,
-                                {.particle_parent = trail, .scale = race_car_scale}))
+  race_
+      .add_item(new_decoration(race_.game, *carrier, entry.id,
+                               {.particle_parent = trail, .scale = race_car_scale}))
       ->place_on_car(race_.car->id, entry);
 
   physics_world& world = race_.platform.physics();

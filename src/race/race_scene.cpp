@@ -33,7 +33,8 @@ void race_scene::build_race() {
 
 void race_scene::generate_level() {
   race_ = make_root<race>(game_, game.island_id, game.level_id, level_file{});
-  game.utils.saveTable(encode_level(race_->generate()), level_file_name(game.island_id, game.level_id));
+  game.utils.saveTable(encode_level(race_->generate()),
+                       level_file_name(game.island_id, game.level_id));
 }
 
 void race_scene::log_coin_totals() const {

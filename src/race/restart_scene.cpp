@@ -10,7 +10,8 @@ void restart_scene::build() {
 
 void restart_scene::show(scene_phase phase) {
   if (phase != scene_phase::did) return;
-  timer = after(100ms, [this] { game.go_to_scene(std::string(platform.scenes().previous_name()), 500ms); });
+  timer = after(
+      100ms, [this] { game.go_to_scene(std::string(platform.scenes().previous_name()), 500ms); });
 }
 
 }  // namespace zumbelo

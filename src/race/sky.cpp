@@ -19,7 +19,8 @@ sky::sky(race_base& race) : race_(race) {
   race_.pool.pooled_image(*layer.back, sky_item.image, sky_item.size, {200, 100});
 
   add_strip(*layer.fog, race_.island == desert_night_island ? "fog_8" : "fog", 0, 153);
-  if (race_.island == beach_island) add_strip(*layer.sea, "sea", 10, 250)->effect = {"water_shader"};
+  if (race_.island == beach_island)
+    add_strip(*layer.sea, "sea", 10, 250)->effect = {"water_shader"};
 }
 
 ref<image> sky::add_strip(group& layer, std::string_view name, double extra_width, double height) {

@@ -111,8 +111,10 @@ json encode_scenery(const scenery_record& item) {
 }
 
 json encode_hill(const hill_record& hill) {
-  json record{{"h_t", to_string(hill.type)}, {"h_a", plain(hill.amplitude)},
-              {"h_h", plain(hill.height)},   {"x", plain(hill.x)},
+  json record{{"h_t", to_string(hill.type)},
+              {"h_a", plain(hill.amplitude)},
+              {"h_h", plain(hill.height)},
+              {"x", plain(hill.x)},
               {"y", plain(hill.y)}};
   if (hill.coin_segment) record.update({{"c_s", *hill.coin_segment}, {"c_a", hill.coin_count}});
   if (hill.gas_segment) record["g_s"] = *hill.gas_segment;

@@ -7,7 +7,8 @@
 namespace zumbelo {
 namespace {
 
-/// One level. `features` are words: "bridge", "jump", "water", "fog", "snowfall" and obstacle kinds.
+/// One level. `features` are words: "bridge", "jump", "water", "fog", "snowfall" and obstacle
+/// kinds.
 struct level_plan {
   double length;
   int max_hill_height;

@@ -90,7 +90,8 @@ void clusters::add_balloon(point at) {
   skin.set_linear_damping(0.6);
   skin.set_angular_damping(2);
   skin.set_linear_velocity({0, 200});
-  skin.on_post_collision(balloon, [this, &balloon](const auto& contact) { squeeze(balloon, contact); });
+  skin.on_post_collision(balloon,
+                         [this, &balloon](const auto& contact) { squeeze(balloon, contact); });
 }
 
 // A balloon bursts only when the car presses it against the ground, and kicks the car on.
@@ -112,8 +113,9 @@ void clusters::add_bubble(point at, double anchor_y) {
   const double scale = race_.random().between(70, 120) / 100.0;
   image& bubble = *add_member(*race_.layer.bubbles, "bubbles", scale, at);
   const body film = race_.platform.physics().add_body(
-      bubble, {.type = object_type::bubble,
-               .fixtures = {{.shape = circle_shape{25 * scale}, .friction = 0, .is_sensor = true}}});
+      bubble,
+      {.type = object_type::bubble,
+       .fixtures = {{.shape = circle_shape{25 * scale}, .friction = 0, .is_sensor = true}}});
   film.set_gravity_scale(0);
   drift(bubble, anchor_y, 10ms);
 

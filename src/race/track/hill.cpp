@@ -64,7 +64,8 @@ void hill::add_bridge(const hill_ground& ground) {
   body previous = ground.floor(near_bank);
   for (int i = 0; i < count; ++i) {
     const point at = from + point{kind.space / 2 + span / count * i, box.height / 2 + 1};
-    const auto picture = race_.pool.pooled_image(*race_.layer.hills_front, kind.image, kind.size, at);
+    const auto picture =
+        race_.pool.pooled_image(*race_.layer.hills_front, kind.image, kind.size, at);
     const body board = world.add_body(*add_item(picture), def);
     board.set_angular_damping(3500);
     board.set_linear_damping(0.4);
@@ -126,7 +127,8 @@ void hill::count_contacts(display_object& object, object_type kind, fixture_shap
                .type = kind,
                .fixtures = {{.shape = std::move(area), .is_sensor = true}}});
   sensor.on_collision(*this, [on_change = std::move(on_change)](const collision_event& contact) {
-    if (contact.other.is(object_type::car)) on_change(contact.phase == collision_phase::began ? 1 : -1);
+    if (contact.other.is(object_type::car))
+      on_change(contact.phase == collision_phase::began ? 1 : -1);
   });
 }
 

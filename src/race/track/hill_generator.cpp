@@ -44,11 +44,14 @@ hill_type hill_generator::draw_type(double start_x) {
       {hill_type::bridge, level_.bridge_chance * hills_since_bridge_, level_.bridge.has_value(),
        &hills_since_bridge_},
       {hill_type::jump, level_.jump_chance * hills_since_jump_, level_.jump, &hills_since_jump_},
-      {hill_type::water, level_.water_chance * hills_since_water_, level_.water, &hills_since_water_},
+      {hill_type::water, level_.water_chance * hills_since_water_, level_.water,
+       &hills_since_water_},
   }};
-  if (start_x >= 750 && std::min({hills_since_bridge_, hills_since_jump_, hills_since_water_}) > 0) {
+  if (start_x >= 750 &&
+      std::min({hills_since_bridge_, hills_since_jump_, hills_since_water_}) > 0) {
     std::ranges::stable_sort(kinds, std::greater{}, &candidate::chance);
-    if (random_.between(1, kinds[0].chance + kinds[1].chance) > kinds[0].chance) kinds[0] = kinds[1];
+    if (random_.between(1, kinds[0].chance + kinds[1].chance) > kinds[0].chance)
+      kinds[0] = kinds[1];
   }
 
   if (kinds[0].allowed) {
@@ -132,7 +135,8 @@ void hill_generator::plant_normal_hill(hill_record& hill, const hill_shape& shap
   const int tree = draw_segment(80, shape, is_free);
   if (tree != 0) plan.add_back_tree(shape.segment(tree).marker() - point{0.5, 0});
 
-  const int element = draw_segment(70, shape, [&](int k) { return is_free(k) && apart(k, tree, 4); });
+  const int element =
+      draw_segment(70, shape, [&](int k) { return is_free(k) && apart(k, tree, 4); });
   if (element != 0) plan.add_back_element(shape.segment(element).marker());
 
   const int front_tree = draw_segment(
@@ -147,7 +151,8 @@ void hill_generator::plant_jump_hill(hill_record& hill, const hill_shape& shape)
   const int tree = draw_segment(40, shape, [](int k) { return k < 7; });
   if (tree != 0) plan.add_back_tree(shape.segment(tree).marker() - point{0.5, 0});
 
-  const int element = draw_segment(35, shape, [&](int k) { return k < 7 && std::abs(k - tree) > 4; });
+  const int element =
+      draw_segment(35, shape, [&](int k) { return k < 7 && std::abs(k - tree) > 4; });
   if (element != 0) plan.add_back_element(shape.segment(element).marker());
 
   plan.add_front_elements_beside_gap();
@@ -156,7 +161,8 @@ void hill_generator::plant_jump_hill(hill_record& hill, const hill_shape& shape)
 // A quota keeps luck from bunching the obstacles up, or from leaving long stretches without any.
 bool hill_generator::wants_obstacle(int index, double end_x) {
   const auto quota = static_cast<int>(std::ceil(index * level_.obstacle_chance / 100.0));
-  const bool is_due = random_.between(1, 100) <= level_.obstacle_chance || obstacles_placed_ < quota - 1;
+  const bool is_due =
+      random_.between(1, 100) <= level_.obstacle_chance || obstacles_placed_ < quota - 1;
   return is_due && end_x > 1000 && end_x < finish_x() - 250 && obstacles_placed_ < quota + 1;
 }
 

@@ -48,13 +48,16 @@ void hill_ground::add_ramp_lips(const hill_shape& shape, bool solid) {
 
   const hill_segment near = shape.segment(shape.gap().first);
   const auto [near_upper, near_lower] = cliff(near, near.start, 1);
-  std::vector<point> left{near_upper, near.start + point{0, 5}, {near.start.x - flare, bottom_},
-                          {near.end.x + flare, bottom_}, near_lower};
+  std::vector<point> left{near_upper,
+                          near.start + point{0, 5},
+                          {near.start.x - flare, bottom_},
+                          {near.end.x + flare, bottom_},
+                          near_lower};
 
   const hill_segment far = shape.segment(shape.gap().last);
   const auto [far_upper, far_lower] = cliff(far, far.end, -1);
-  std::vector<point> right{far.end, far_upper, far_lower, {far.start.x - flare, bottom_},
-                           {far.end.x + flare, bottom_}};
+  std::vector<point> right{
+      far.end, far_upper, far_lower, {far.start.x - flare, bottom_}, {far.end.x + flare, bottom_}};
 
   add_ground_polygon(left);
   add_ground_polygon(right);

@@ -15,7 +15,8 @@ spots on_the_surface(const hill_record& record, const hill_shape& shape, double 
   int coins = 0;
   for (int k = 1; k <= segment_count; ++k) {
     const point middle{shape.marker_x(k), shape.segment(k).mid_y()};
-    if (record.coin_segment && k > *record.coin_segment && k % 2 == 0 && coins < record.coin_count) {
+    if (record.coin_segment && k > *record.coin_segment && k % 2 == 0 &&
+        coins < record.coin_count) {
       if (middle.x < finish_x - 100) found.push_back({true, k, ++coins, middle - point{0, 25}});
     } else if (k == record.gas_segment && middle.x < finish_x - 250) {
       found.push_back({false, k, coins, middle - point{0, 35}});
@@ -42,8 +43,8 @@ void lift_over_obstacle(spots& all, const hill_shape& shape, double obstacle_x) 
 
 // The later the island and the more obstacles, the more hills ask for a jump.
 bool has_arc(int index, int island, const level_def& level) {
-  const auto period =
-      static_cast<int>(std::floor(5.5 - level.obstacle_chance / 20.0 + std::max(0, 20 - 5 * island)));
+  const auto period = static_cast<int>(
+      std::floor(5.5 - level.obstacle_chance / 20.0 + std::max(0, 20 - 5 * island)));
   return island > 1 && period != 0 && index % period == 0;
 }
 

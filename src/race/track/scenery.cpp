@@ -16,7 +16,8 @@ ref<base_object> add_lolipop(race_base& race, group& layer, const scenery_record
   auto whole = add_composite(race, layer);
   const element_variant& look = item.look();
   race.pool.pooled_image(*whole, "lolipop_stick", {12, 54});
-  const auto candy = race.pool.pooled_image(*whole, look.image, look.size, {0, -25 - look.size.height / 2});
+  const auto candy =
+      race.pool.pooled_image(*whole, look.image, look.size, {0, -25 - look.size.height / 2});
   const bool is_round = item.variant <= 2;
   if (!is_round) return whole;
 

@@ -44,7 +44,9 @@ scenery_record scenery_planner::far_away(const element_kind& kind, point at) {
 
 void scenery_planner::add_obstacle(int segment) {
   if (level_.obstacles.empty()) return;
-  const auto middle_of = [this](int k) { return point{shape_.marker_x(k), shape_.segment(k).mid_y()}; };
+  const auto middle_of = [this](int k) {
+    return point{shape_.marker_x(k), shape_.segment(k).mid_y()};
+  };
   const element_kind& kind = *random_.pick(level_.obstacles);
   if (kind.name == "balloon") {
     record_.balloons = middle_of(segment);
@@ -97,11 +99,13 @@ bool scenery_planner::add_front_elements(double from_x, double to_x) {
   if (to_x <= from_x) return false;
   const double density = 0.2 + 0.8 * (to_x - from_x) / 500;
   for (const element_kind* kind : level_.front_items) {
-    const double wanted = random_.between(100 * kind->min_count, 100 * kind->max_count) * density / 100;
+    const double wanted =
+        random_.between(100 * kind->min_count, 100 * kind->max_count) * density / 100;
     for (int n = 1; n <= wanted; ++n) {
       scenery_record item = any_variant(*kind);
       bool placed = false;
-      for (int i = 0; i < placement_tries && !placed; ++i) placed = try_to_place(item, from_x, to_x);
+      for (int i = 0; i < placement_tries && !placed; ++i)
+        placed = try_to_place(item, from_x, to_x);
       if (placed) record_.front_elements.push_back(item);
     }
   }
@@ -135,7 +139,8 @@ bool scenery_planner::is_crowded(const scenery_record& item, point foot) const {
   const auto& behind = record_.back_element;
   const bool hides_obstacle = obstacle && std::abs(obstacle->at.x - foot.x) < 50 &&
                               obstacle->at.y - foot.y - size_of(item).height / 2 < 50;
-  const bool hides_behind = !item.kind->front_only && behind && std::abs(behind->at.x - foot.x) < 50;
+  const bool hides_behind =
+      !item.kind->front_only && behind && std::abs(behind->at.x - foot.x) < 50;
   return hides_obstacle || hides_behind ||
          std::ranges::any_of(record_.front_elements, [&](const scenery_record& earlier) {
            return !earlier.kind->front_only && overlap(item, earlier);

@@ -22,7 +22,8 @@ race_track::race_track(hill_services services, level_file records)
   }
   add_arch(start_arch_x);
   add_arch(start_arch_x + race_.definition.length);
-  while (hill_offset_ < 2 * content_width && create_hill(true)) {}
+  while (hill_offset_ < 2 * content_width && create_hill(true)) {
+  }
 }
 
 // The car passes between an arch's two halves, under a sloping roof that no jump gets over.
