@@ -84,12 +84,16 @@ class mischief {
   random_source random_;
 };
 
+/// In batches that can run side by side, since every run waits for its files to reach the disk.
+class random_documents : public testing::TestWithParam<int> {};
+
 // A pass that did not end would hang this test.
-TEST(mediation, survives_random_documents_and_answers_in_any_order) {
+TEST_P(random_documents, end_every_pass_whatever_the_order_of_answers) {
   ads_rig rig{{.overrides = {{"banners_disabled", "false"}}}};
-  constexpr std::size_t runs = 2000;
+  constexpr std::size_t runs = 250;
   std::size_t loads = 0;
-  for (std::size_t seed = 0; seed < runs && !HasFailure(); ++seed) {
+  for (std::size_t run = 0; run < runs && !HasFailure(); ++run) {
+    const std::size_t seed = GetParam() * runs + run;
     SCOPED_TRACE(seed);
     mischief player{rig, seed};
     player.play_a_run();
@@ -98,6 +102,8 @@ TEST(mediation, survives_random_documents_and_answers_in_any_order) {
   }
   EXPECT_GT(loads, runs * 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(batch, random_documents, testing::Range(0, 8));
 
 TEST(mediation, walks_a_very_long_list_of_immediate_refusals) {
   ads_rig rig;

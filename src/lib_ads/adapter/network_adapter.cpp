@@ -76,18 +76,21 @@ bool network_adapter::show(ad_type type, const hook& entry) {
   const auto args = arguments(type, &ad_calls::show, entry);
   if (!args) return false;
   log_call(type, "show");
-  const bool rewarded = type == ad_type::rewarded_video;
   if (asks_before_showing(type) && !is_loaded(type, entry)) {
-    print(fmt::format("{} not ready", rewarded ? "rewarded" : "interstitial"));
+    print(not_ready_line(type, entry));
     return false;
   }
-  if (rewarded) rewarded_video_preloaded = false;
+  if (type == ad_type::rewarded_video) rewarded_video_preloaded = false;
   call_with(description.function_name(type, ad_call::show), *args);
   return true;
 }
 
 bool network_adapter::asks_before_showing(ad_type type) const {
   return type == ad_type::rewarded_video || description.ads.at(type).asks_first;
+}
+
+std::string network_adapter::not_ready_line(ad_type type, const hook&) const {
+  return fmt::format("{} not ready", analytics_name(unit_of(type)));
 }
 
 bool network_adapter::is_loaded(ad_type type, const hook& entry) {

@@ -35,7 +35,8 @@ class admob_adapter : public network_adapter {
   }
 
   void destroy_banner(const hook&) override {
-    if (has_plugin()) call("destroy_banner");
+    if (!plugin_has("destroy_banner")) return print("admob.destroy_banner not implemented");
+    call("destroy_banner");
   }
 
   void load_native_ad(const hook& entry) override {

@@ -18,6 +18,8 @@ class applovin_adapter : public network_adapter {
     call("set_test_mode", build.ads_test_mode);
   }
 
+  std::string not_ready_line(ad_type, const hook&) const override { return "Rewarded not ready"; }
+
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
     add.column.start_at(0);
     add.announce_readiness = true;

@@ -62,6 +62,10 @@ class appodeal_adapter : public network_adapter {
     if (!auto_cache || !answers_load) network_adapter::report(word, event);
   }
 
+  std::string not_ready_line(ad_type type, const hook&) const override {
+    return fmt::format("{} not available", plugin_type(unit_of(type)));
+  }
+
   void add_buttons(adapter_buttons& add, const test_hooks&) override {
     add.init({.pid = build.appodeal_test_app_key});
     add.column.button("Load banner", [this] { load_banner({}); });

@@ -23,6 +23,10 @@ class superawesome_adapter : public network_adapter {
     if (build.parental_gate) call("set_parental_gate_mode", true);
   }
 
+  std::string not_ready_line(ad_type, const hook& entry) const override {
+    return "Rewarded not ready " + entry.pid.value_or("");
+  }
+
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
     add.column.start_at(0);
     add.init({});
