@@ -13,6 +13,7 @@ class empty_track : public game_scene {
 
  private:
   void build() override {
+    test_.pauses = 0;
     make_root()
         ->add_item("interface", new_interface(test_.game()))
         ->race_ui([this] { ++test_.pauses; }, [this] { ++test_.continues; });

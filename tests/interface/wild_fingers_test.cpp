@@ -30,7 +30,7 @@ TEST(wild_fingers, never_pay_twice_nor_leave_touches_blocked) {
     SCOPED_TRACE(seed);
     random_source random(seed);
     test.stats().coins = 1000;
-    test.continues = test.pauses = 0;
+    test.continues = 0;
     test.enter_track(1, seed % 12 + 1);
     test.platform().input().set_multitouch(true);
     const bool failed = seed % 3 == 0;
