@@ -76,7 +76,7 @@ TEST_F(physics, without_a_shape_a_body_is_its_objects_anchored_and_unscaled_box)
   crate->set_scale(3);
   EXPECT_NEAR(world.add_body(*crate).mass(), 2, 0.001);
   run_for(platform, 2s);
-  EXPECT_NEAR(crate->y, 70, 0.5);
+  EXPECT_NEAR(crate->y, 70, 1) << "polygons keep a thin skin between them";
 }
 
 TEST_F(physics, a_collision_names_the_other_body_and_the_own_fixture) {

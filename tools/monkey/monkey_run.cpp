@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -75,31 +76,40 @@ class monkey_run {
     start();
   }
 
-  // The menu is reached, and still listens, when the back key asks whether to leave the game.
+  // The menu is reached, and still listens, when its settings open. There is no back key on iOS.
   void return_to_menu() {
     for (const std::string& command : player_.let_go()) send(command);
-    for (int tries = 0; tries < 40; ++tries) {
+    for (int tries = 1; tries <= 60; ++tries) {
       send("wait 1500");
       if (const alert* open = game_->platform().alerts().current()) {
-        const bool asks_to_exit = open->message == game_->game().texts().native_do_exit;
         send(fmt::format("answer {}", open->buttons.size()));
-        if (asks_to_exit) return;
-      } else if (const auto way_out = find_way_out(); way_out && tries % 2 == 0) {
-        send(fmt::format("tap {:.1f} {:.1f}", way_out->x, way_out->y));
-      } else if (!way_out || tries % 4 == 1) {
+      } else if (game_->scene() == scene_names::menu && shows(game_->game().texts().settings)) {
+        return;
+      } else if (tries % 10 == 0) {
         send("key back down");
+      } else {
+        const point way_out = find_way_out(tries);
+        send(fmt::format("tap {:.1f} {:.1f}", way_out.x, way_out.y));
       }
     }
     throw std::runtime_error("cannot get from " + game_->scene() + " to the menu");
   }
 
-  /// The back key only pauses and resumes a race.
-  std::optional<point> find_way_out() {
-    std::optional<point> topmost;
+  bool shows(std::string_view text) {
+    return std::ranges::count(game_->tree(), text, &screen_node::text) > 0;
+  }
+
+  /// The topmost button that leads towards the menu; now and then the middle of the screen, which
+  /// ends the celebration of a cup.
+  point find_way_out(int tries) {
+    constexpr std::array ways{"close", "button_map", "button_home", "button_pause",
+                              "button_settings"};
+    point topmost = content_centre;
     for (const screen_node& node : game_->tree()) {
-      if (node.image.ends_with("/button_map.png")) topmost = node.centre();
+      const auto names = [&](const char* way) { return node.image.find(way) != node.image.npos; };
+      if (!names("images/cars/") && std::ranges::any_of(ways, names)) topmost = node.centre();
     }
-    return topmost;
+    return tries % 7 == 0 ? content_centre : topmost;
   }
 
   void check_stored_progress() {
