@@ -6,9 +6,6 @@ set(bake_cache ${PROJECT_SOURCE_DIR}/build/bake-cache)
 set(ZUMBELO_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with numpy and Pillow")
 
 foreach(kind pictures sounds)
-  if(NOT EXISTS ${assets}/bake_${kind}.py)
-    continue()
-  endif()
   file(GLOB bakers CONFIGURE_DEPENDS ${assets}/*.py)
   file(GLOB_RECURSE recipes CONFIGURE_DEPENDS ${assets}/${kind}/*.py)
   set(stamp ${PROJECT_BINARY_DIR}/${kind}.baked)
@@ -23,9 +20,6 @@ endforeach()
 
 foreach(folder levels cross_v3)
   file(GLOB shipped CONFIGURE_DEPENDS ${assets}/${folder}/*)
-  if(NOT shipped)
-    continue()
-  endif()
   set(stamp ${PROJECT_BINARY_DIR}/${folder}.copied)
   add_custom_command(
     OUTPUT ${stamp}
