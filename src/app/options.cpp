@@ -118,7 +118,8 @@ launch_options parse_options(std::span<const std::string> arguments, bool headle
     if (known == std::end(all_options) || (known->headless_only && !headless)) {
       throw bad_option(fmt::format("unknown option \"{}\"; --help lists them", arguments[i]));
     }
-    if (!known->value.empty() && (++i == arguments.size() || arguments[i].empty())) {
+    if (!known->value.empty()) ++i;
+    if (i == arguments.size() || arguments[i].empty()) {
       throw bad_option(fmt::format("{} needs {}", known->name, known->value));
     }
     try {

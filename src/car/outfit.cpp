@@ -125,7 +125,7 @@ handle car_outfit::listen_at_step(int step, display_object& area,
 void car_outfit::hand_over(const decoration& object, const touch_event& touch, bool force_off) {
   const auto found = std::ranges::find(
       worn_, &object, [](const worn_decoration& worn) { return worn.object.get(); });
-  const worn_decoration leaving = *found;
+  const worn_decoration leaving = std::move(*found);
   worn_.erase(found);
   leaving.listener.cancel();
   car_.items.forget(object);

@@ -77,7 +77,7 @@ void base_object::cancel_timer(std::string_view name) {
 channel base_object::play_sound(std::string_view name, const sound_options& options,
                                 std::function<void()> callback) {
   if (!game.session.sound || is_destroyed()) return sound_channel;
-  const channel started = game.sounds.play_sound(name, options);
+  channel started = game.sounds.play_sound(name, options);
   if (!started) {
     game.debug_log(tag, "COULDNT play sound {} on channel 0 at volume {}", name,
                    options.volume.value_or(1));

@@ -40,11 +40,12 @@ void debug_console::print(std::string_view line, std::optional<color> ink) {
   }
 }
 
-void debug_console::info() {
+void debug_console::info(std::string_view target_store) {
   print("-- SYS INFO ---------------------------------------------");
   for (const auto& [name, value] : platform_.device().facts()) {
     print(fmt::format("{}: {}", name, value));
   }
+  print(fmt::format("target store: {}", target_store));
   print(std::string(57, '-'));
 }
 

@@ -28,7 +28,7 @@ class debug_console {
 
   void print(std::string_view line, std::optional<color> ink = {});
   /// Prints what is known of the device.
-  void info();
+  void info(std::string_view target_store);
 
  private:
   runtime& platform_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib_ads/numeric_text.hpp"
+#include "platform/display/bitmap_text.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/display/text.hpp"
 
@@ -56,9 +57,10 @@ void star_rating::add_users(const star_rating_params& params, double count) {
   const point at{params.text_min_x - params.item_width / 2, 0};
   add_item("users_icon", add_image("lib_ads/lib_ads_tarvik/person_icon.png", {11, 11}, at))
       ->set_anchor(0, 1);
-  const auto label = add_item(
-      "users_cnt", add_text(group_thousands(count), "open_sans_regular_64", params.font_size,
-                            at + point{params.text_offset_x, params.text_offset_y}));
+  const auto label =
+      add_item("users_cnt",
+               add<bitmap_text>(group_thousands(count), "open_sans_regular_64", params.font_size));
+  label->set_position(at + point{params.text_offset_x, params.text_offset_y});
   label->set_anchor(0, 1);
   label->fill = params.font_color;
 }

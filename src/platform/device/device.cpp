@@ -12,6 +12,9 @@
 #include "platform/device/activity_indicator.hpp"
 #include "platform/device/journal.hpp"
 #include "platform/device/log.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/render/picture_file.hpp"
+#include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
 namespace {
@@ -66,18 +69,37 @@ std::optional<int> device::api_level() const {
 
 std::vector<std::pair<std::string, std::string>> device::facts() const {
   const runtime_options& options = platform_.options();
+  // A desktop has no such identifiers, and does not tell the true size of its screen.
+  const std::string unknown = "unknown";
   const auto level = api_level();
-  return {{"appName", options.window_title},
-          {"appVersionString", app_version()},
-          {"bundleID", bundle_id()},
+  utsname host{};
+  uname(&host);
+  SDL_version sdl{};
+  SDL_GetVersion(&sdl);
+  return {{"app version code", build_number()},
+          {"package name", bundle_id()},
+          {"display density", fmt::format("{:.2f}", platform_.screen().scale())},
+          {"display width in inches", unknown},
+          {"display height in inches", unknown},
+          {"dots per inch across", unknown},
+          {"dots per inch down", unknown},
+          {"app name", options.window_title},
+          {"app version", app_version()},
+          {"architecture", host.machine},
           {"build", build_number()},
+          {"device id", unknown},
           {"environment", is_simulator() ? "simulator" : "device"},
-          {"platformName", std::string(platform_name())},
-          {"apiLevel", level ? std::to_string(*level) : "none"},
-          {"hostSystem", SDL_GetPlatform()},
-          {"processors", std::to_string(SDL_GetCPUCount())},
-          {"memory", fmt::format("{} MB", SDL_GetSystemRAM())},
-          {"screen", fmt::format("{}x{}", options.screen_width_px, options.screen_height_px)},
+          {"advertising identifier", unknown},
+          {"vendor identifier", unknown},
+          {"tracking enabled", "false"},
+          {"model", host.sysname},
+          {"device name", host.nodename},
+          {"platform name", std::string(platform_name())},
+          {"platform version", level ? std::to_string(*level) : host.release},
+          {"largest texture", std::to_string(largest_picture_px)},
+          {"texture units", "8 or more"},
+          {"texture memory in use", std::to_string(platform_.textures().memory_bytes())},
+          {"game platform version", fmt::format("SDL {}.{}.{}", sdl.major, sdl.minor, sdl.patch)},
           {"locale", locale_.identifier}};
 }
 

@@ -8,7 +8,11 @@ namespace zumbelo {
 /// the installed font that stands for it.
 class bitmap_text : public text {
  public:
-  using text::text;
+  bitmap_text(runtime& owner_platform, std::string content, const std::string& font_name,
+              double size)
+      : text(owner_platform, std::move(content), font_name, size) {
+    fixed_em_px = 64;
+  }
 };
 
 }  // namespace zumbelo

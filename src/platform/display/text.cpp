@@ -99,7 +99,8 @@ void text::draw(painter& with) const {
 
 void text::draw_line(painter& with, const text_line& line, const bounds& box) const {
   // Never below the screen's own scale, so that a text that pops up is not made anew every frame.
-  const double wanted = std::max(with.pixels_per_unit(), platform.screen().scale());
+  const double sharp = std::max(with.pixels_per_unit(), platform.screen().scale());
+  const double wanted = fixed_em_px ? *fixed_em_px / size_ : sharp;
   const double most = largest_picture_px / (1.1 * std::max(box.width(), box.height()));
   const double scale = std::min(wanted, most);
   if (scale > line.pixels_per_unit * 1.25) {

@@ -27,6 +27,10 @@ class text : public shape {
   std::optional<bounds> local_bounds() const override;
   void draw(painter& with) const override;
 
+ protected:
+  /// Pixels an em of the letters' pictures, when they do not follow the size on the screen.
+  std::optional<double> fixed_em_px;
+
  private:
   struct text_line {
     std::string words;
