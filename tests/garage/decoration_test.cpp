@@ -1,0 +1,127 @@
+#include "car/decoration.hpp"
+#include "garage/garage_visit.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr std::string_view crown = "decoration_2.png";
+constexpr std::string_view hat = "decoration_3.png";
+constexpr std::string_view beacon = "decoration_12.png";
+constexpr int crown_id = 2;
+constexpr int hat_id = 3;
+constexpr int beacon_id = 11;
+
+void collect(group& within, std::vector<decoration*>& found) {
+  for (const auto& child : within.children()) {
+    if (auto* const object = dynamic_cast<decoration*>(child.get())) found.push_back(object);
+    if (child->as_group()) collect(*child->as_group(), found);
+  }
+}
+
+struct decorations : testing::Test {
+  decorations() {
+    game.make_everything_free();
+    game.open_garage(decoration_step);
+  }
+
+  /// Each exists once, those on the car are the stored ones, and the others stand in a row.
+  void expect_all_in_order() {
+    std::vector<decoration*> all;
+    collect(game.platform().stage(), all);
+    std::ranges::sort(all, {}, &decoration::id);
+    ASSERT_EQ(all.size(), shelf_item_count);
+
+    const placement_list stored = game.stored().decorations;
+    std::vector<bounds> row;
+    for (int id = 1; decoration* object : all) {
+      EXPECT_EQ(object->id, id++);
+      const bool is_worn = object->parent() == game.shown_car().decorations.get();
+      EXPECT_EQ(std::ranges::count(stored, object->id, &placement::id), is_worn) << object->id;
+      if (is_worn) continue;
+      EXPECT_NEAR(object->shadow->local_to_content().y, 300, 0.01) << object->id;
+      row.push_back(bounds::around(object->position(), object->size * object->scale_x));
+    }
+    std::ranges::sort(row, {}, &bounds::left);
+    for (std::size_t i = 1; i < row.size(); ++i) EXPECT_NEAR(row[i].left - row[i - 1].right, 25, 0.01);
+  }
+
+  garage_visit game;
+};
+
+TEST_F(decorations, a_roof_decoration_snaps_to_its_mount_and_pushes_the_other_one_off) {
+  game.put(crown, game.on_car({-90, 40}));
+  const point mount = constants::decoration_coords(crown_id, 4)->at;
+  EXPECT_NEAR(game.stored().decorations.front().y, mount.y, 0.01);
+
+  game.put(beacon, game.on_car({80, -20}));
+  game.put(hat, game.on_car({0, -100}));
+  EXPECT_EQ(ids_of(game.stored().decorations), (std::vector{beacon_id, hat_id}));
+  expect_all_in_order();
+}
+
+TEST_F(decorations, a_near_miss_is_nudged_on_and_a_wide_one_goes_back) {
+  const point foot = constants::decoration_points[beacon_id];
+  game.put(beacon, game.on_car(point{90, -45} - foot));
+  EXPECT_TRUE(game.stored().decorations.empty());
+  expect_all_in_order();
+
+  game.put(beacon, game.on_car(point{90, -30} - foot));
+  ASSERT_EQ(game.stored().decorations.size(), 1);
+  const placement stored = game.stored().decorations.front();
+  EXPECT_TRUE(constants::is_on_car(4, point{stored.x, stored.y} + foot));
+}
+
+TEST_F(decorations, one_that_is_moved_is_where_it_was_left_at_the_next_visit) {
+  game.put(beacon, game.on_car({80, -20}));
+  game.drag(game.on_car({88, -12}), game.on_car({-52, 18}));
+  game.wait(1s);
+  game.open_garage(decoration_step);
+
+  EXPECT_NEAR(game.find(beacon).centre().x, game.on_car({-60, 10}).x, 0.01);
+  EXPECT_NEAR(game.find(beacon).centre().y, game.on_car({-60, 10}).y, 0.01);
+  game.drag(game.find(beacon).centre(), garage_visit::open_air);
+  game.wait(1s);
+  EXPECT_TRUE(game.stored().decorations.empty());
+  expect_all_in_order();
+}
+
+TEST_F(decorations, nothing_that_interrupts_a_drag_or_its_flight_loses_or_doubles_one) {
+  const auto press_with_finger = [&](std::string_view button, int finger) {
+    const point at = game.find(button).centre();
+    game.touch(touch_phase::began, at, finger);
+    game.touch(touch_phase::ended, at, finger);
+  };
+  const std::pair<const char*, std::function<void(int)>> interruptions[]{
+      {"another pull", [&](int finger) { game.drag({240, 280}, game.on_car(), 3, finger); }},
+      {"the bin", [&](int finger) { press_with_finger("button_bin.png", finger); }},
+      {"next", [&](int finger) { press_with_finger("button_next.png", finger); }},
+      {"the back key", [&](int) { game.press_back(); }},
+      {"a suspend",
+       [&](int) {
+         game.system(system_event_type::suspend);
+         game.system(system_event_type::resume);
+       }},
+  };
+  for (const auto& [name, interrupt] : interruptions) {
+    for (const int frames_after_drop : {-1, 0, 12, 20, 29}) {
+      SCOPED_TRACE(fmt::format("{} after {} frames", name, frames_after_drop));
+      game.put(crown, game.on_car());
+      game.pull(hat, game.on_car());
+      if (frames_after_drop < 0) interrupt(2);
+      game.touch(touch_phase::ended, game.on_car());
+      game.wait(frame_time * std::max(frames_after_drop, 0));
+      if (frames_after_drop >= 0) interrupt(1);
+      game.wait(3s);
+
+      if (game.scene() != scene_names::game_customization) game.open_garage();
+      game.go_to_room(decoration_step);
+      expect_all_in_order();
+      game.press("button_bin.png");
+      EXPECT_TRUE(game.stored().decorations.empty());
+      expect_all_in_order();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumbelo

@@ -1,0 +1,199 @@
+#include "garage/garage_visit.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr int wheel_step = 2;
+constexpr int engine_step = 5;
+constexpr int tank_step = 6;
+
+TEST(garage, the_car_that_a_child_builds_is_the_same_everywhere_and_after_a_restart) {
+  const installation home;
+  std::optional<garage_visit> game(std::in_place, home);
+  game->stats().coins = 830;
+  game->enter(scene_names::game_factory);
+  game->press("car2_normal.png", 6s);
+  game->paint_stripe(16);
+
+  game->go_to_room(wheel_step);
+  game->buy(game->shelved("wheel_18.png"));
+  game->put("wheel_18.png", game->shown_car().wheel(2)->local_to_content());
+  game->go_to_room(sticker_step);
+  game->put("sticker_4.png", game->on_car({-100, 20}));
+  game->go_to_room(decoration_step);
+  game->put("decoration_12.png", game->on_car({100, -30}));
+  game->go_to_room(engine_step);
+  game->buy(game->find("engine_2.png").centre());
+  game->go_to_room(tank_step);
+  game->buy(game->find("tank_2.png").centre());
+  game->press("button_next.png", 4s);
+  ASSERT_EQ(game->scene(), scene_names::game_map);
+
+  const car_progress built = game->record();
+  EXPECT_EQ(std::tuple(built.wheel1, built.wheel2, built.engine, built.tank), std::tuple(3, 18, 2, 2));
+  EXPECT_EQ(game->stats().coins, 20);
+  EXPECT_EQ(game->stats().islands[1].unlocked, island_state::fresh);
+
+  game.emplace(home);
+  EXPECT_EQ(game->record(), built);
+  for (const auto scene : {scene_names::game_factory, scene_names::game_racing}) {
+    game->enter(scene);
+    for (const char* part :
+         {"car_snapshot_2_2.png", "wheel_18.png", "sticker_4.png", "decoration_12.png"}) {
+      EXPECT_TRUE(game->shows(part)) << part << " in " << scene;
+    }
+  }
+}
+
+TEST(garage, hammering_the_step_buttons_always_ends_in_one_room_with_the_car_in_its_place) {
+  for (const milliseconds pause : {100ms, 700ms, 1700ms}) {
+    garage_visit game;
+    game.enter(scene_names::game_customization);
+    game.press("button_next.png", 0ms);
+    EXPECT_EQ(game.game().step_id, 0);
+    game.wait(4s);
+
+    for (const int step : {3, 2, 1, 2, 3, 1, 6, 2, 1}) {
+      while (game.game().step_id != step) {
+        game.tap({game.game().step_id < step ? 499 : -19, 160});
+        game.wait(pause);
+      }
+    }
+    game.wait(6s);
+    EXPECT_EQ(game.find_all("desk.png").size(), 1);
+    EXPECT_EQ(game.find("desk.png").alpha, 1);
+    EXPECT_EQ(game.shown_car().local_to_content(), point(240, 250));
+    EXPECT_EQ(game.shown_car().shadow->alpha, 1);
+    EXPECT_NEAR(game.find("cars_costumization/bg.png").box.left, game.game().edges().left, 0.01);
+    EXPECT_LT(game.find("hook.png").box.bottom, 0);
+    EXPECT_FALSE(game.shows("button_back.png"));
+  }
+}
+
+TEST(garage, the_back_key_closes_a_popup_before_it_leaves_and_a_visit_leaves_nothing_behind) {
+  garage_visit game;
+  game.enter(scene_names::game_factory);
+  game.wait(1s);
+  const live_counts before = game.counts();
+
+  game.open_garage(tank_step);
+  game.press("tank_3.png");
+  game.press_back();
+  game.wait(1s);
+  EXPECT_EQ(game.scene(), scene_names::game_customization);
+  EXPECT_EQ(game.record().tank, 1);
+
+  game.press_back();
+  game.wait(1300ms);
+  EXPECT_EQ(game.scene(), scene_names::game_factory);
+  EXPECT_EQ(game.counts().objects, before.objects);
+  EXPECT_EQ(game.counts().listeners, before.listeners);
+}
+
+TEST(garage, the_bin_takes_off_everything_but_engine_and_tank) {
+  garage_visit game;
+  game.record().wheel1 = 7;
+  game.record().engine = 3;
+  game.record().stickers.add(4, 0, 0);
+  game.record().decorations.add(2, 0, 0);
+  game.open_garage();
+  game.press("button_bin.png");
+
+  const car_progress cleared = game.stored();
+  EXPECT_EQ(std::tuple(cleared.wheel1, cleared.engine), std::tuple(3, 3));
+  EXPECT_TRUE(cleared.stickers.empty() && cleared.decorations.empty());
+  for (const char* part : {"wheel_7.png", "sticker_4.png", "decoration_2.png"}) {
+    EXPECT_FALSE(game.shows(part)) << part;
+  }
+}
+
+TEST(wheel_shop, owned_wheels_come_first_and_only_a_drop_on_a_wheel_fits_one) {
+  garage_visit game;
+  game.stats().prices.wheels[12] = 0;
+  game.open_garage(wheel_step);
+  EXPECT_EQ(game.shown_car().local_to_content(), point(240, 150));
+  EXPECT_LT(game.shelved("wheel_1.png").x, game.shelved("wheel_12.png").x);
+  EXPECT_LT(game.shelved("wheel_12.png").x, game.shelved("wheel_18.png").x);
+
+  const point rear = game.shown_car().wheel(1)->local_to_content();
+  game.pull("wheel_12.png", rear);
+  game.wait(300ms);
+  EXPECT_EQ(game.shown_car().wheel(1)->alpha, 0);
+  game.let_go(rear + point{31, 0});
+  EXPECT_EQ(game.shown_car().wheel(1)->alpha, 1);
+  EXPECT_EQ(game.stored().wheel1, 3);
+  EXPECT_EQ(game.find_all("wheel_12.png").size(), 1);
+
+  game.put("wheel_12.png", rear + point{29, 0});
+  EXPECT_EQ(game.stored().wheel1, 12);
+  EXPECT_TRUE(game.heard("put_on_tire"));
+
+  game.put("wheel_18.png", rear);
+  EXPECT_EQ(game.stored().wheel1, 12);
+  EXPECT_EQ(game.find_all("button_tick.png").size(), 1);
+}
+
+TEST(sticker_studio, stickers_stick_by_a_corner_move_to_the_top_and_come_off) {
+  garage_visit game;
+  game.open_garage(sticker_step);
+  game.put("sticker_4.png", game.on_car({-60, 0}));
+  game.put("sticker_14.png", game.on_car({100, -45}));
+  game.put("sticker_14.png", game.on_car({130, -70}));
+  EXPECT_EQ(ids_of(game.stored().stickers), (std::vector{4, 14}));
+
+  game.drag(game.on_car({-50, 10}), game.on_car({10, 30}));
+  EXPECT_EQ(ids_of(game.stored().stickers), (std::vector{14, 4}));
+  EXPECT_NEAR(game.stored().stickers.back().x, 0, 0.01);
+  EXPECT_NEAR(game.stored().stickers.back().y, 20, 0.01);
+
+  game.go_to_room(decoration_step);
+  game.drag(game.on_car({0, 20}), garage_visit::open_air);
+  EXPECT_EQ(game.stored().stickers.size(), 2);
+
+  game.go_to_room(sticker_step);
+  game.drag(game.on_car({0, 20}), garage_visit::open_air);
+  game.wait(1s);
+  EXPECT_EQ(ids_of(game.stored().stickers), std::vector{14});
+  EXPECT_EQ(game.shown_car().stickers->children().size(), 1);
+}
+
+TEST(engine_shop, a_locked_engine_roars_before_it_is_offered_and_only_the_fitted_one_glows) {
+  garage_visit game;
+  game.stats().coins = 1500;
+  game.open_garage(engine_step);
+  game.press("engine_3.png", 100ms);
+  EXPECT_TRUE(game.heard("engine_3"));
+  game.press("button_next.png");
+  EXPECT_EQ(game.game().step_id, engine_step);
+  EXPECT_TRUE(game.shows("engine_1_glow.png"));
+
+  game.press("button_tick.png");
+  EXPECT_EQ(game.stored().engine, 3);
+  EXPECT_TRUE(game.shows("engine_3_glow.png"));
+  EXPECT_FALSE(game.shows("engine_1_glow.png"));
+}
+
+TEST(tank_shop, the_chosen_tanks_pump_comes_to_the_filler_cap_and_leaves_by_itself) {
+  garage_visit game;
+  game.make_everything_free();
+  game.open_garage(tank_step);
+  const auto is_in = [&](int pump) {
+    const double nozzle = game.find(fmt::format("fuel_pump_{}.png", pump)).box.right;
+    return std::abs(nozzle - game.on_car(constants::parts[4].tank).x) < 7;
+  };
+
+  game.press("tank_1.png", 700ms);
+  EXPECT_TRUE(is_in(1));
+  game.press("tank_3.png", 700ms);
+  EXPECT_TRUE(is_in(3) && !is_in(1));
+  game.press("tank_3.png", 500ms);
+  EXPECT_FALSE(is_in(3));
+  game.wait(700ms);
+  EXPECT_TRUE(is_in(3));
+  game.wait(2500ms);
+  EXPECT_FALSE(is_in(3));
+  EXPECT_EQ(game.stored().tank, 3);
+}
+
+}  // namespace
+}  // namespace zumbelo
