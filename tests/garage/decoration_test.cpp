@@ -33,7 +33,7 @@ struct decorations : testing::Test {
 
     const placement_list stored = game.stored().decorations;
     std::vector<bounds> row;
-    for (int id = 1; decoration* object : all) {
+    for (int id = 1; decoration * object : all) {
       EXPECT_EQ(object->id, id++);
       const bool is_worn = object->parent() == game.shown_car().decorations.get();
       EXPECT_EQ(std::ranges::count(stored, object->id, &placement::id), is_worn) << object->id;
@@ -42,7 +42,8 @@ struct decorations : testing::Test {
       row.push_back(bounds::around(object->position(), object->size * object->scale_x));
     }
     std::ranges::sort(row, {}, &bounds::left);
-    for (std::size_t i = 1; i < row.size(); ++i) EXPECT_NEAR(row[i].left - row[i - 1].right, 25, 0.01);
+    for (std::size_t i = 1; i < row.size(); ++i)
+      EXPECT_NEAR(row[i].left - row[i - 1].right, 25, 0.01);
   }
 
   garage_visit game;
@@ -92,7 +93,10 @@ TEST_F(decorations, nothing_that_interrupts_a_drag_or_its_flight_loses_or_double
     game.touch(touch_phase::ended, at, finger);
   };
   const std::pair<const char*, std::function<void(int)>> interruptions[]{
-      {"another pull", [&](int finger) { game.drag({240, 280}, game.on_car(), 3, finger); }},
+      {"another pull",
+       [&](int finger) {
+         game.drag({240, 280}, game.on_car(), 3, finger);
+       }},
       {"the bin", [&](int finger) { press_with_finger("button_bin.png", finger); }},
       {"next", [&](int finger) { press_with_finger("button_next.png", finger); }},
       {"the back key", [&](int) { game.press_back(); }},

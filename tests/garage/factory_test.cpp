@@ -43,6 +43,7 @@ TEST_F(factory, a_locked_car_is_chosen_only_once_it_is_paid_for) {
   EXPECT_EQ(game.stats().selected_car, std::nullopt);
 
   game.stats().coins = 1005;
+  touch_car(1, 1s);
   game.press("button_tick.png", 3s);
   EXPECT_EQ(game.stats().coins, 5);
   EXPECT_EQ(game.stats().selected_car, 1);

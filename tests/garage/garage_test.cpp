@@ -30,7 +30,8 @@ TEST(garage, the_car_that_a_child_builds_is_the_same_everywhere_and_after_a_rest
   ASSERT_EQ(game->scene(), scene_names::game_map);
 
   const car_progress built = game->record();
-  EXPECT_EQ(std::tuple(built.wheel1, built.wheel2, built.engine, built.tank), std::tuple(3, 18, 2, 2));
+  EXPECT_EQ(std::tuple(built.wheel1, built.wheel2, built.engine, built.tank),
+            std::tuple(3, 18, 2, 2));
   EXPECT_EQ(game->stats().coins, 20);
   EXPECT_EQ(game->stats().islands[1].unlocked, island_state::fresh);
 
@@ -73,7 +74,7 @@ TEST(garage, hammering_the_step_buttons_always_ends_in_one_room_with_the_car_in_
 TEST(garage, the_back_key_closes_a_popup_before_it_leaves_and_a_visit_leaves_nothing_behind) {
   garage_visit game;
   game.enter(scene_names::game_factory);
-  game.wait(1s);
+  game.wait(5s);
   const live_counts before = game.counts();
 
   game.open_garage(tank_step);

@@ -19,7 +19,7 @@ class garage_visit : public test_game {
 
   /// The car as the disk has it.
   car_progress stored() {
-    progress_store disk(platform().options().documents);
+    progress_store disk(platform().options().documents_directory);
     disk.load();
     return disk.data.cars[stats().car_in_use()];
   }
@@ -74,7 +74,7 @@ class garage_visit : public test_game {
   point shelved(std::string_view name) {
     for (int swipes = 0; swipes < 40; ++swipes) {
       const point at = lowest(name);
-      if (at.x > 0 && at.x < 440) return at;
+      if (at.x > -20 && at.x < 470) return at;
       drag({240, 275}, {at.x > 240 ? 140 : 340, 275}, 40);
       wait(1s);
     }

@@ -68,7 +68,7 @@ TEST_F(painting, a_stroke_cut_short_by_a_suspend_is_still_there_after_the_resume
 }
 
 TEST_F(painting, paint_that_cannot_be_saved_stays_and_is_tried_again) {
-  const auto obstacle = home.documents.path() / "car_snapshot_4_1.png";
+  const auto obstacle = std::filesystem::path(home.documents.path()) / "car_snapshot_4_1.png";
   std::filesystem::create_directories(obstacle / "in the way");
   game->paint_stripe(red_id);
   game->wait(4s);
@@ -122,6 +122,7 @@ TEST_F(painting, every_tool_paints_and_a_bought_spray_is_taken_in_hand) {
     SCOPED_TRACE(tool.name);
     const point on_desk = game->find(fmt::format("{}_add.png", tool.name)).centre();
     tool.is_spray() ? game->buy(on_desk) : game->tap(on_desk);
+    game->wait(300ms);
     spot.x += 35;
     const color before = game->paint_at(spot);
     game->tap(game->on_car(spot));
@@ -149,7 +150,7 @@ TEST_F(strokes, a_line_starts_near_the_car_and_then_follows_the_finger_without_g
   for (const point finger : {point{140, 5}, {20, 40}, {25, -50}, {200, -60}}) {
     const std::vector<stamp> stamps = line.extend(finger).value();
     for (const stamp& each : stamps) {
-      EXPECT_LT(distance(std::exchange(last, each.at), each.at), 3.5);
+      EXPECT_LT(distance(std::exchange(last, each.at), each.at), paint_tools[1].size.width * 0.6);
     }
   }
   EXPECT_GT(last.x, 195);

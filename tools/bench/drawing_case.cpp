@@ -12,7 +12,8 @@ namespace {
 
 constexpr int most_layers = 6;
 
-constexpr std::string_view scenes[]{scene_names::menu, scene_names::game_map};
+constexpr std::string_view scenes[]{scene_names::menu, scene_names::game_map,
+                                    scene_names::game_factory, scene_names::game_customization};
 
 report_row measure_scene(std::string_view name, bare_layers& layers) {
   driver game(parse_options({}, true));

@@ -41,7 +41,7 @@ class painted_car {
 void painting_case(report& rows) {
   painted_car many(10'000);
   painted_car few(10);
-  const comparison times = compare([&] { many.run_frame(); }, [&] { few.run_frame(); });
+  const comparison times = compare([&] { many.run_frame(); }, [&] { few.run_frame(); }, 600);
   rows.push_back({"a frame after 10,000 stamps", fmt::format("{:.2f} ms", times.measured.count()),
                   fmt::format("as after 10 ({:.2f} ms)", times.reference.count()),
                   times.ratio() <= allowed_ratio});

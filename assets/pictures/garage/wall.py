@@ -1,7 +1,8 @@
 """The garage's long wall, which pans behind the car through the six rooms.
 
-Each room is drawn about the middle of its own stretch of wall. A haze over all of them leaves the
-car and the goods the most saturated things on screen.
+Each room's sign hangs where the wall stops for that room, so that it is the one above the car; the
+first and the last room run on to the wall's ends. A haze over all of them leaves the car and the
+goods the most saturated things on screen.
 """
 
 from pictures.kit import *
@@ -10,7 +11,10 @@ from . import FOLDER, decorations, engines, stickers, tanks, wheels
 from .common import RAINBOW, bead, block, drop, gauge, gear, halo
 
 WIDTH, HEIGHT = 1140, 360
-ROOM_WIDTH = WIDTH // 6
+# Where the rooms' signs hang; the wall pans by about this much a step on every screen.
+ROOM_WIDTH = 120
+STOPS = range(270, 871, ROOM_WIDTH)
+WALLS = [0, *(stop + ROOM_WIDTH // 2 for stop in STOPS[:-1]), WIDTH]
 FLOOR = 238
 
 
@@ -153,31 +157,40 @@ def palette():
             [bead(*polar(11, 70 - i * 56), 4, ramp) for i, ramp in enumerate(RAINBOW[:5])]]
 
 
-# Each room's colour, the emblem on its sign, and its furnishings.
+def narrow(furnishings):
+    """Furnishings made small enough for one of the middle rooms, still standing on the floor."""
+    return place(0, FLOOR + 6, place(0, -FLOOR - 6, furnishings), scale=0.68)
+
+
+# Each room's colour, the emblem on its sign, and its furnishings about the sign's x.
 ROOMS = (
-    (PINK, palette, painting_room),
-    (BLUE, lambda: place(0, 0, wheels.steel(), scale=0.38), wheel_shop),
-    (GOLD, lambda: star(0, 1, 19, PINK, width=1), sticker_studio),
-    (VIOLET, lambda: place(0, -1, decorations.crown(), scale=0.38), decoration_studio),
-    (TEAL, lambda: place(-1, -1, engines.twin(), scale=0.35), engine_shop),
-    (ORANGE, lambda: place(0, 0, tanks.jerrycan(), scale=0.43), tank_shop),
+    (PINK, palette, lambda: [place(-135, 0, painting_room()), splash(10, 130, 1.3, ORANGE)]),
+    (BLUE, lambda: place(0, 0, wheels.steel(), scale=0.38), lambda: narrow(wheel_shop())),
+    (GOLD, lambda: star(0, 1, 19, PINK, width=1), lambda: narrow(sticker_studio())),
+    (VIOLET, lambda: place(0, -1, decorations.crown(), scale=0.38),
+     lambda: narrow(decoration_studio())),
+    (TEAL, lambda: place(-1, -1, engines.twin(), scale=0.35), lambda: narrow(engine_shop())),
+    (ORANGE, lambda: place(0, 0, tanks.jerrycan(), scale=0.43), lambda: place(170, 0, tank_shop())),
 )
 
 
-def room(ramp, emblem, furnishings):
+def room(left, right, stop, ramp, emblem, furnishings):
     """One stretch of wall with its awning and its sign."""
-    half = ROOM_WIDTH / 2
-    stripes = [rect(x, 0, 19, FLOOR, 0, WHITE, opacity=0.2) for x in range(-85, 95, 38)]
-    flaps = [f"M{x} 0V26a9.5 9.5 0 0 0 19 0V0Z" for x in range(-95, 95, 19)]
+    width = right - left
+    columns = range(stop - 310, right, 20)
+    stripes = [rect(x, 0, 20, FLOOR, 0, WHITE, opacity=0.2) for x in columns[::2]]
+    flaps = [f"M{x} 0V26a10 10 0 0 0 20 0V0Z" for x in columns]
     awning = [path(d, WHITE if i % 2 else ramp.base) for i, d in enumerate(flaps)]
+    sign = [circle(1, 65, 26, ramp.shade, opacity=0.3), circle(0, 62, 26, ramp.fill, ramp.line, 1),
+            circle(0, 62, 22.5, WHITE), place(0, 62, emblem())]
     return [
-        rect(-half, 0, ROOM_WIDTH, FLOOR, 0, linear(ramp.light, mix(ramp.light, WHITE, 0.6))),
-        stripes, rect(-half, 196, ROOM_WIDTH, 42, 0, mix(ramp.light, ramp.base, 0.25)),
-        rect(-half, 193, ROOM_WIDTH, 5, 0, WHITE), rect(-half, FLOOR - 7, ROOM_WIDTH, 7, 0, WHITE),
-        line("M-12 28V44M12 28V44", ramp.shade, 1.6),
-        place(1, 4, path("".join(flaps), ramp.shade), opacity=0.3), awning,
-        circle(1, 65, 26, ramp.shade, opacity=0.3), circle(0, 62, 26, ramp.fill, ramp.line, 1),
-        circle(0, 62, 22.5, WHITE), place(0, 62, emblem()), furnishings(),
+        clipped(rect(left, 0, width, FLOOR),
+                rect(left, 0, width, FLOOR, 0, linear(ramp.light, mix(ramp.light, WHITE, 0.6))),
+                stripes, rect(left, 196, width, 42, 0, mix(ramp.light, ramp.base, 0.25)),
+                rect(left, 193, width, 5, 0, WHITE), rect(left, FLOOR - 7, width, 7, 0, WHITE),
+                line(f"M{stop - 12} 28V44M{stop + 12} 28V44", ramp.shade, 1.6),
+                place(1, 4, path("".join(flaps), ramp.shade), opacity=0.3), awning),
+        place(stop, 0, sign, furnishings()),
     ]
 
 
@@ -208,6 +221,6 @@ def garage_wall():
     haze = linear((0, WHITE, 0.06), (0.3, WHITE, 0.26), (0.68, WHITE, 0.36), (0.8, WHITE, 0.1))
     return [
         tiled_floor(WIDTH, FLOOR, HEIGHT, "#f6efff", "#dfd0f8"),
-        [place((i + 0.5) * ROOM_WIDTH, 0, room(*style)) for i, style in enumerate(ROOMS)],
-        [pillar(i * ROOM_WIDTH) for i in range(7)], rect(0, 0, WIDTH, HEIGHT, 0, haze),
+        [room(WALLS[i], WALLS[i + 1], STOPS[i], *style) for i, style in enumerate(ROOMS)],
+        [pillar(x) for x in WALLS], rect(0, 0, WIDTH, HEIGHT, 0, haze),
     ]
