@@ -33,6 +33,7 @@ struct painting : testing::Test {
 TEST_F(painting, paint_is_on_the_disk_however_the_child_stops) {
   const std::pair<const char*, std::function<void()>> ways[]{
       {"keeps still", [&] { game->wait(3100ms); }},
+      {"looks at a locked spray", [&] { game->press("star_spray.png", 3100ms); }},
       {"steps on", [&] { game->press("button_next.png", 600ms); }},
       {"leaves for the map", [&] { game->press("button_map.png"); }},
       {"leaves in mid-step",

@@ -25,8 +25,8 @@ painting_room::painting_room(const workshop& shared) : room(shared), keeper_(sha
   add_color_pallete();
   tools_ = desk->add<tool_rack>(ui);
 
-  add_touch_sheet()->on_touch([this](const touch_event& touch) {
-    watch_for_idleness(touch);
+  add_touch_sheet()->on_touch([this](const touch_event&) {
+    watch_for_idleness();
     return false;
   });
 }
@@ -56,6 +56,7 @@ void painting_room::add_color_pallete() {
 void painting_room::paint(const touch_event& touch) {
   if (touch.phase == touch_phase::began) {
     platform.input().set_focus(*touch_area_);
+    keeper_.hold_autosave();
     stroke_.emplace(tools_->tool(), constants::colors[tools_->color_id()], car.parts().size,
                     platform.random());
   }
@@ -74,9 +75,10 @@ void painting_room::paint(const touch_event& touch) {
   }
 }
 
-void painting_room::watch_for_idleness(const touch_event& touch) {
-  if (touch.phase == touch_phase::began) keeper_.hold_autosave();
-  if (touch.is_release()) keeper_.resume_autosave();
+// The wait starts afresh at every phase, because a popup may take the end of the touch.
+void painting_room::watch_for_idleness() {
+  keeper_.hold_autosave();
+  keeper_.resume_autosave();
 }
 
 void painting_room::play_drawing_loop() {

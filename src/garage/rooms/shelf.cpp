@@ -36,7 +36,10 @@ double shelf_row::place(double width) {
 shelf::shelf(context& game, double height)
     : scroll_view(game.platform, {.size = {game.edges().width(), height},
                                   .end_padding = 40 + game.utils.get_safe_offset()}),
-      game_(game) {}
+      game_(game) {
+  // It spans the screen anyway, and the padlocks of tall items stand out above it.
+  clip.reset();
+}
 
 handle shelf::offer(display_object& item, std::optional<padlock> lock,
                     std::function<void(const touch_event&)> pull_out) {
