@@ -7,6 +7,10 @@
 namespace zumbelo {
 
 // Each case is in a file of its name, and adds its rows.
+void launch_case(report& rows);
+void memory_case(report& rows);
+void scenes_case(report& rows);
+void race_case(report& rows);
 void sprites_case(report& rows);
 void drawing_case(report& rows);
 void painting_case(report& rows);
@@ -16,9 +20,10 @@ struct bench_case {
   void (*run)(report& rows);
 };
 
+/// The first two fork fresh processes, which is safe only before OpenGL has started its threads.
 inline constexpr bench_case bench_cases[]{
-    {"sprites", sprites_case},
-    {"drawing", drawing_case},
+    {"launch", launch_case},     {"memory", memory_case},   {"scenes", scenes_case},
+    {"race", race_case},         {"sprites", sprites_case}, {"drawing", drawing_case},
     {"painting", painting_case},
 };
 

@@ -62,7 +62,9 @@ void driver::announce_exit() {
 }
 
 void driver::step() {
-  if (!platform_.exit_code()) platform_.step();
+  if (!platform_.exit_code()) {
+    around_frame ? around_frame([this] { platform_.step(); }) : platform_.step();
+  }
   if (platform_.exit_code()) announce_exit();
 }
 

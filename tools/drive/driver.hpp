@@ -74,6 +74,9 @@ class driver {
   /// The journal's entries since the last call.
   nlohmann::json log();
 
+  /// When set, it is handed every frame to run, and may time or draw it.
+  std::function<void(const std::function<void()>& run_frame)> around_frame;
+
  private:
   runtime_options with_documents(runtime_options options);
   void announce_exit();

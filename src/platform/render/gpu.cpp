@@ -99,11 +99,6 @@ pixel_buffer gpu::read(texture& source) {
   return picture;
 }
 
-void gpu::upload(texture& picture) {
-  begin();
-  uploaded(picture);
-}
-
 void gpu::finish() {
   begin();
   glFinish();

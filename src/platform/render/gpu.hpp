@@ -20,7 +20,6 @@ class gpu {
   /// Over what the texture holds, or on black.
   void draw_to_texture(const draw_list& list, texture& target, bool on_black);
   pixel_buffer read(texture& source);
-  void upload(texture& picture);
   /// Waits until everything is drawn.
   void finish();
 

@@ -43,9 +43,10 @@ struct renderer::sample : task {
   std::function<void(color)> callback;
 };
 
-renderer::renderer(runtime& platform) : platform_(platform) {
+renderer::renderer(runtime& platform)
+    : platform_(platform), is_drawing_(!platform.options().headless) {
   define_effect({.name = grayscale_effect, .source = grayscale_source, .reach = 0});
-  if (!platform.options().headless) started_gpu();
+  if (is_drawing_) started_gpu();
 }
 
 renderer::~renderer() = default;
@@ -61,10 +62,18 @@ void renderer::define_effect(effect_definition effect) {
 }
 
 void renderer::draw_frame() {
-  gpu& output = started_gpu();
-  const pixel_size size = output.window().size_px();
+  record_frame();
+  submit_frame();
+}
+
+void renderer::record_frame() {
+  is_drawing_ = true;
+  const pixel_size size = started_gpu().window().size_px();
   record_screen(list_, size, viewport({size.width, size.height}));
-  output.draw_to_window(list_);
+}
+
+void renderer::submit_frame() {
+  started_gpu().draw_to_window(list_);
   release_pictures(list_);
 }
 
@@ -146,10 +155,6 @@ void renderer::draw_into(texture& target, const display_object& object, const bo
 
 pixel_buffer renderer::read(texture& source) {
   return started_gpu().read(source);
-}
-
-void renderer::prepare(texture& picture) {
-  if (!platform_.options().headless) gpu_->upload(picture);
 }
 
 const draw_list& renderer::record_screen(draw_list& into, pixel_size size, const bounds& area) {

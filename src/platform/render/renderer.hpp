@@ -28,6 +28,9 @@ class renderer {
 
   /// Draws everything, as large as fits the window and centred in it.
   void draw_frame();
+  /// Its two halves: the game's own work, and OpenGL's.
+  void record_frame();
+  void submit_frame();
   /// Shows the frame in the window; without one, waits until it is drawn.
   void present();
   /// From a position in the window, as the mouse reports it, to content units.
@@ -51,8 +54,8 @@ class renderer {
   /// Draws an object over what the texture holds, which spans `view`.
   void draw_into(texture& target, const display_object& object, const bounds& view);
   pixel_buffer read(texture& source);
-  /// With a window, decodes and uploads a picture ahead of its first use.
-  void prepare(texture& picture);
+  /// Whether frames are being drawn, so that any picture which is loaded will soon be needed.
+  bool is_drawing() const { return is_drawing_; }
 
  private:
   struct sample;
@@ -64,6 +67,7 @@ class renderer {
   pixel_size screen_size() const;
 
   runtime& platform_;
+  bool is_drawing_;
   effect_table effects_;
   std::unique_ptr<gpu> gpu_;
   /// Kept from frame to frame for its memory.

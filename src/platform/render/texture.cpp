@@ -12,11 +12,29 @@ texture::texture(pixel_buffer pixels) : size_(pixels.size), pixels_(std::move(pi
 texture::texture(draw_list recording)
     : size_(recording.size), recording_(std::make_unique<draw_list>(std::move(recording))) {}
 
+void texture::decode_ahead() {
+  ahead_ = std::async(std::launch::async, [source = source_] {
+    decoded result{source()};
+    result.covered = coverage_of(result.pixels);
+    return result;
+  });
+}
+
 const pixel_buffer& texture::pixels() {
-  if (pixels_.empty() && source_ && !broken_) {
+  if (!pixels_.empty() || !source_ || broken_) return pixels_;
+  if (ahead_.valid()) {
+    decoded result = ahead_.get();
+    pixels_ = std::move(result.pixels);
+    coverage_ = std::move(result.covered);
+  } else {
     pixels_ = source_();
-    broken_ = pixels_.size != size_;
-    if (broken_) pixels_ = {};
+  }
+
+  broken_ = pixels_.size != size_;
+  if (broken_) {
+    pixels_ = {};
+    coverage_.reset();
+    if (on_broken) on_broken();
   }
   return pixels_;
 }

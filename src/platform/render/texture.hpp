@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@ class texture : public std::enable_shared_from_this<texture> {
   /// The picture's own size in content units.
   extent size() const { return extent{size_.width, size_.height} * (1 / pixels_per_unit_); }
 
+  /// Runs the source on another thread now, so that the first drawing need not wait for it.
+  void decode_ahead();
   /// Empty for a target, and when decoding fails.
   const pixel_buffer& pixels();
   /// True once decoding has failed.
@@ -37,12 +40,21 @@ class texture : public std::enable_shared_from_this<texture> {
   /// A copy under a Gaussian blur that many pixels wide; the last one is remembered.
   texture& blurred(double width_px);
 
+  /// Hears that decoding has failed.
+  std::function<void()> on_broken;
+
  private:
   friend class gpu;
+
+  struct decoded {
+    pixel_buffer pixels;
+    coverage covered;
+  };
 
   pixel_size size_;
   double pixels_per_unit_ = 1;
   pixel_source source_;
+  std::future<decoded> ahead_;
   pixel_buffer pixels_;
   bool broken_ = false;
   std::optional<coverage> coverage_;

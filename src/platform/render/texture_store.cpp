@@ -49,7 +49,6 @@ std::shared_ptr<texture> texture_store::load_exact(const std::string& path) {
 std::shared_ptr<texture> texture_store::preload(const std::string& path) {
   auto picture = load(path);
   if (!picture) return nullptr;
-  platform_.renderer().prepare(*picture);
   return preloaded_[path] = std::move(picture);
 }
 
@@ -68,12 +67,13 @@ std::shared_ptr<texture> texture_store::open_resource(const variant& chosen) {
   const auto size = path ? size_of_picture(head_of(*path)) : std::nullopt;
   if (!size) return nullptr;
 
-  const auto decode = [&platform = platform_, file = chosen.file] {
-    auto pixels = decode_picture(platform.files().read(file, directory::resource).value_or(""));
-    if (pixels.empty()) platform.journal().missing(file);
-    return pixels;
+  const auto decode = [&shipped = platform_.files(), file = chosen.file] {
+    return decode_picture(shipped.read(file, directory::resource).value_or(""));
   };
-  return std::make_shared<texture>(*size, decode, chosen.pixels_per_unit);
+  auto picture = std::make_shared<texture>(*size, decode, chosen.pixels_per_unit);
+  picture->on_broken = [this, file = chosen.file] { platform_.journal().missing(file); };
+  if (platform_.renderer().is_drawing()) picture->decode_ahead();
+  return picture;
 }
 
 // A document may have been written anew under its old name, so it is known by its content.

@@ -17,13 +17,13 @@ class texture_store {
   explicit texture_store(runtime& platform) : platform_(platform) {}
 
   /// Takes "name-hd.png" for "name.png" where the screen calls for it. Null, and reported as
-  /// missing, for a file that is absent, no picture or too large. A resource is decoded when it is
-  /// first drawn; a document at once, as it is now.
+  /// missing, for a file that is absent, no picture or too large. A resource is decoded in the
+  /// background, or when it is first drawn; a document at once, as it is now.
   std::shared_ptr<texture> load(const std::string& path, directory where = directory::resource);
   /// That very resource, one pixel a unit.
   std::shared_ptr<texture> load_exact(const std::string& path);
 
-  /// Loads a resource, makes it ready for drawing and keeps it until it is released.
+  /// Loads a resource and keeps it until it is released.
   std::shared_ptr<texture> preload(const std::string& path);
   /// Objects that still show the picture keep it.
   void release(const std::string& path) { preloaded_.erase(path); }

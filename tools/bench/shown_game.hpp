@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drive/driver.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace zumbelo {
+
+/// The game as a window runs it, with OpenGL going from the start.
+class shown_game : public driver {
+ public:
+  shown_game() : driver(parse_options({}, true)) { draw(); }
+
+  void draw() {
+    platform().renderer().draw_frame();
+    platform().renderer().present();
+  }
+
+  /// Changes scene, and draws it in the fade and after it. No daily bonus covers the map.
+  void visit(std::string_view scene_name, int island = 1, int level = 1);
+};
+
+}  // namespace zumbelo
