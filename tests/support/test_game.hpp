@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.hpp"
+#include "platform/device/files.hpp"
 
 namespace zumbelo {
 
@@ -20,7 +21,9 @@ class test_game : public driver {
  public:
   /// Takes the options of `zumbelo-drive`; the date and the locale are fixed unless given.
   explicit test_game(std::vector<std::string> options = {})
-      : driver(parse_options(with_defaults(std::move(options)), true)) {
+      : test_game(std::move(options), resources_beside_program()) {}
+  test_game(std::vector<std::string> options, const std::string& resource_directory)
+      : driver(launch_with(std::move(options), resource_directory)) {
     wait_for_scene();
   }
   explicit test_game(const installation& home, std::vector<std::string> options = {})
@@ -98,8 +101,12 @@ class test_game : public driver {
     first.insert(first.end(), rest.begin(), rest.end());
     return first;
   }
-  static std::vector<std::string> with_defaults(std::vector<std::string> options) {
-    return prepend({"--clock", "1800000000", "--locale", "en_US"}, std::move(options));
+  static launch_options launch_with(std::vector<std::string> options,
+                                    const std::string& resource_directory) {
+    launch_options launch = parse_options(
+        prepend({"--clock", "1800000000", "--locale", "en_US"}, std::move(options)), true);
+    launch.device.resource_directory = resource_directory;
+    return launch;
   }
 
   std::vector<nlohmann::json> unread_;
