@@ -40,8 +40,12 @@ void race::on_destroy() {
   pool.release_textures();
 }
 
+double race::camera_lag() const {
+  return layer.screen_x(chassis().x) - car_screen_x;
+}
+
 void race::on_frame() {
-  const double dx = layer.screen_x(chassis().x) - car_screen_x;
+  const double dx = camera_lag();
   drivetrain_.hold_level();
   pedals_.panel().set_monitor(motor_speed());
   sounds_.update(pedals_.state() == pedal::forward && tank_.level() > 0.01);
@@ -131,6 +135,8 @@ void race::continue_race() {
   if (const auto safe = track_.rescue_point(chassis().position())) {
     drivetrain_.put_back(*safe);
     particles_.catch_up_with_car();
+    // At once, or the next frame would burn fuel for the way that the car was carried.
+    layer.move_camera(camera_lag());
   } else {
     drivetrain_.boost();
   }

@@ -30,6 +30,8 @@ class race : public race_base {
  private:
   void on_destroy() override;
 
+  /// How far the car has moved since the camera last followed it.
+  double camera_lag() const;
   void on_frame();
   void drive(double dx);
   void measure_distance();

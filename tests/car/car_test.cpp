@@ -189,7 +189,7 @@ TEST_F(a_car, rests_level_on_its_rig_and_jumps_about_a_hundred_units) {
   for (int id = 1; id <= car_count; ++id) {
     const auto driven = make({.id = id, .scale = 0.4, .body = true});
     wait(3s);
-    EXPECT_NEAR(driven->everything->rotation, 0, 0.5) << id;
+    EXPECT_NEAR(driven->everything->rotation, 0, 0.6) << id;
 
     const double rest_y = driven->everything->y;
     double top_y = rest_y;

@@ -24,17 +24,22 @@ struct scratch_resources {
 
   temporary_directory resources;
   installation home;
+
+  std::vector<std::string> at_home(std::vector<std::string> options) const {
+    options.insert(options.end(), {"--data", home.documents.path()});
+    return options;
+  }
 };
 
 /// Level ground up to x = 600, then `hills` end to end, then level ground up to `end_x`. A hill is
 /// 360 wide and flat unless it says otherwise.
 inline nlohmann::json track_with(std::vector<nlohmann::json> hills = {}, double end_x = 6500) {
-  hills.insert(hills.begin(), 3, nlohmann::json::object());
+  hills.insert(hills.begin(), 3, nullptr);
   nlohmann::json track;
   double x = track_start_x;
   for (std::size_t i = 0; i < hills.size() || x < end_x; ++i) {
     nlohmann::json hill{{"h_t", "normal"}, {"h_a", 1}, {"h_h", 0}, {"x", x}};
-    if (i < hills.size()) hill.update(hills[i]);
+    if (i < hills.size() && !hills[i].empty()) hill.update(hills[i]);
     hill["y"] = hill["h_h"];
     x += 360 / hill["h_a"].get<double>();
     track.push_back(std::move(hill));
@@ -48,7 +53,8 @@ class test_race : private scratch_resources, public test_game {
   static constexpr point gas{400, 160};
   static constexpr point brake{80, 160};
 
-  test_race() : test_game({"--data", home.documents.path()}, resources.path()) {}
+  explicit test_race(std::vector<std::string> options = {})
+      : test_game(scratch_resources::at_home(std::move(options)), resources.path()) {}
 
   void write_level(const std::string& content, int island = 1, int level = 1) {
     std::ofstream(resources / ("levels/" + level_file_name(island, level))) << content;
