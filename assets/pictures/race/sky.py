@@ -11,9 +11,10 @@ SKY_HEIGHT = 360
 
 def cloud_bank(y, colour, opacity, seed):
     """A far, flat layer of cloud across the whole sky."""
-    tops = scatter(seed, 22, 0, y, SKY_WIDTH, y + 26)
-    return group(rect(0, y + 16, SKY_WIDTH, SKY_HEIGHT, 0, colour),
-                 (circle(x, top + 12, 20 + i * 7 % 13, colour) for i, (x, top) in enumerate(tops)),
+    tops = scatter(seed, 22, 0, y, SKY_WIDTH, y + 20)
+    return group(rect(0, y + 30, SKY_WIDTH, SKY_HEIGHT, 0, colour),
+                 (circle(i * 27.5, top + 14, 20 + i * 7 % 13, colour)
+                  for i, (_, top) in enumerate(tops)),
                  opacity=opacity)
 
 

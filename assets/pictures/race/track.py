@@ -21,10 +21,35 @@ ROADS = {
 
 @family(WORLDS + "path_{}.png", 40, 6, ROADS)
 def road(ramp):
-    """A strip of road. Neighbours overlap by a third, so only its middle carries marks."""
-    bands = ((0.25, 5.5, ramp.line), (1, 4, ramp.shade), (1, 3.1, ramp.base), (1, 1.3, ramp.light))
-    return [(rect(0, y, 40, height, 0, colour) for y, height, colour in bands),
+    """A strip of road. Its segment is the middle two thirds; longer ends stick out in a bend."""
+    bands = ((5.4, 0.6, 4.8, ramp.line), (4.8, 1.3, 3.4, ramp.shade), (4.8, 1.3, 2.7, ramp.base),
+             (4.8, 1.3, 1.2, ramp.light))
+    return [(rect(x, y, 40 - 2 * x, height, 0, colour) for x, y, height, colour in bands),
             ellipse(17, 3.3, 1.8, 0.55, ramp.shade), ellipse(24, 2.9, 1, 0.5, ramp.shade)]
+
+
+FRILLS = {
+    1: ("#86f57c", "#22b548"),
+    2: ("#ffc0e2", "#ee5c9e"),
+    3: ("#ffe894", "#dc9632"),
+    4: ("#ffffff", "#a2b2ee"),
+    5: ("#d4fa96", "#62b83c"),
+    6: ("#c87438", "#76300e"),
+    7: ("#fff6a0", "#f5b428"),
+    8: ("#ffd486", "#d67c2c"),
+    9: ("#ffffff", "#a2b8ee"),
+    10: ("#cc7030", "#6e260a"),
+}
+
+
+@family(WORLDS + "frill_{}.png", 44, 18, FRILLS)
+def frill(colours):
+    """The scalloped icing under the road: two scallops to a segment, whose ends lie at 2 and 42."""
+    def scallops(depth):
+        return f"M-18 2V{depth}" + "q10 10 20 0" * 4 + "V2Z"
+
+    icing, shadow = colours
+    return [path(scallops(12), shadow), path(scallops(9.5), icing), rect(0, 2, 44, 5, 0, shadow)]
 
 
 @picture(WORLDS + "path_bridge_green.png", 15, 15)

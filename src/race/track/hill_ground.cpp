@@ -16,9 +16,12 @@ constexpr double gradient_height = 130;
 hill_ground::hill_ground(race_base& race, const hill_shape& shape, bool has_solid_cliffs)
     : group(race.platform), race_(race), bottom_(race.game.edges().bottom) {
   if (shape.gap().first != 0) add_ramp_lips(shape, has_solid_cliffs);
-  // All the ground before all the road, so that each is drawn in one go.
+  // All the ground, then all the frill, then all the road, so that each is drawn in one go.
   for (int k = 1; k <= segment_count; ++k) {
     if (shape.has_ground(k)) add_segment(k, shape.segment(k));
+  }
+  for (int k = 1; k <= segment_count; ++k) {
+    if (shape.has_ground(k)) add_frill(shape.segment(k));
   }
   for (int k = 1; k <= segment_count; ++k) {
     if (shape.has_ground(k)) add_path_strip(shape.segment(k));
@@ -36,6 +39,26 @@ void hill_ground::add_path_strip(const hill_segment& piece) {
                                              {1.5 * distance(piece.start, piece.end), 6},
                                              {piece.marker().x, piece.mid_y() + 3});
   strip->rotation = piece.slope();
+}
+
+// The picture reaches a little way under its neighbours, which closes the wedges in a bend.
+void hill_ground::add_frill(const hill_segment& piece) {
+  const auto frill = race_.pool.pooled_image(*this, fmt::format("frill_{}", race_.island),
+                                             {1.1 * distance(piece.start, piece.end), 18},
+                                             {piece.marker().x, piece.mid_y()});
+  frill->anchor_y = 0;
+  frill->rotation = piece.slope();
+}
+
+// The hills behind have the ground's own colour, so without an edge a gap is easily missed.
+void hill_ground::add_cliff_edge(std::initializer_list<point> corners) {
+  for (const point* from = corners.begin(); from + 1 != corners.end(); ++from) {
+    const point to = from[1];
+    race_.pool
+        .pooled_image(*this, fmt::format("path_{}", race_.island), {1.4 * distance(*from, to), 4.5},
+                      (*from + to) * 0.5)
+        ->rotation = angle_between(*from, to);
+  }
 }
 
 // The cliffs that fall away on both sides of a gap.
@@ -61,6 +84,8 @@ void hill_ground::add_ramp_lips(const hill_shape& shape, bool solid) {
 
   add_ground_polygon(left);
   add_ground_polygon(right);
+  add_cliff_edge({left[1], near_upper, near_lower, left[3]});
+  add_cliff_edge({right[3], far_lower, far_upper, far.end + point{0, 2}});
   if (!solid) return;
   left[2].y += 5;
   add_floor(near, std::move(left));

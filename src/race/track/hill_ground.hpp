@@ -15,6 +15,8 @@ class hill_ground : public group {
 
  private:
   void add_segment(int k, const hill_segment& piece);
+  void add_frill(const hill_segment& piece);
+  void add_cliff_edge(std::initializer_list<point> corners);
   void add_path_strip(const hill_segment& piece);
   void add_ramp_lips(const hill_shape& shape, bool solid);
   void add_ground_polygon(std::vector<point> corners);
