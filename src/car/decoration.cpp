@@ -22,6 +22,10 @@ decoration::decoration(context& owner, int decoration_id, decoration_options opt
   add_touch_area();
 }
 
+void decoration::on_destroy() {
+  game.debug_log(log_tag, "Destroying decoration {}", id);
+}
+
 void decoration::place_on_car(int car_id, const placement& entry) {
   const auto mount = constants::decoration_coords(id, car_id);
   set_position(mount ? mount->at : point{entry.x, entry.y});

@@ -38,6 +38,8 @@ class decoration : public base_object {
   void place_on_car(int car_id, const placement& entry);
 
  private:
+  void on_destroy() override;
+
   void add_looks();
   ref<image> add_picture(std::string_view name, extent drawn_size, point at = {});
   void add_police_light();

@@ -6,12 +6,18 @@
 #include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
+namespace {
+
+constexpr std::string_view log_tag = "GAME_RACING";
+
+}  // namespace
 
 std::string world_image(std::string_view name) {
   return fmt::format("images/worlds/{}.png", name);
 }
 
-object_pool::object_pool(ref<group> layer) : layer_(std::move(layer)) {
+object_pool::object_pool(const context& game, ref<group> layer)
+    : game_(game), layer_(std::move(layer)) {
   layer_->visible = false;
 }
 
@@ -47,7 +53,9 @@ ref<image> object_pool::pooled_image(group& parent, std::string_view name, exten
 
 void object_pool::load_texture(const std::string& path) {
   if (std::ranges::count(texture_cache_, path) > 0) return;
-  if (layer_->platform.textures().preload(path)) texture_cache_.push_back(path);
+  const bool is_loaded = layer_->platform.textures().preload(path) != nullptr;
+  game_.debug_log(log_tag, "{} texture {}", is_loaded ? "Loaded" : "Failed loading", path);
+  if (is_loaded) texture_cache_.push_back(path);
 }
 
 void object_pool::preload_textures(int island) {
@@ -61,7 +69,15 @@ void object_pool::preload_textures(int island) {
 
 void object_pool::release_textures() {
   for (const std::string& path : std::exchange(texture_cache_, {})) {
+    game_.debug_log(log_tag, "Releasing texture {}", path);
     layer_->platform.textures().release(path);
+  }
+}
+
+void object_pool::clear() {
+  for (const auto& [key, objects] : std::exchange(parked_, {})) {
+    game_.debug_log(log_tag, "Removing recycled: {}", key);
+    for (const auto& object : objects) object->destroy();
   }
 }
 

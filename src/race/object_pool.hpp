@@ -15,7 +15,7 @@ std::string world_image(std::string_view name);
 class object_pool {
  public:
   /// Parked objects lie in `layer`, which it hides.
-  explicit object_pool(ref<group> layer);
+  object_pool(const context& game, ref<group> layer);
 
   /// Parks the object, without its body. One that is parked already is left alone.
   void recycle(std::string_view key, const ref<display_object>& object);
@@ -32,10 +32,13 @@ class object_pool {
   void load_texture(const std::string& path);
   void preload_textures(int island);
   void release_textures();
+  /// Destroys everything that is parked.
+  void clear();
 
  private:
   ref<display_object> take(std::string_view key);
 
+  const context& game_;
   ref<group> layer_;
   std::map<std::string, std::deque<ref<display_object>>, std::less<>> parked_;
   std::vector<std::string> texture_cache_;

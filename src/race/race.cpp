@@ -37,6 +37,7 @@ void race::on_destroy() {
   debug_log("Destroy racing game {} {}", island, level);
   sounds_.cancel_all_loops();
   pickups_.bank_flying_coins();
+  pool.clear();
   pool.release_textures();
 }
 
@@ -132,6 +133,7 @@ void race::fail_race() {
 void race::continue_race() {
   debug_log("Game continue");
   game.utils.logEvent("game_progress", "continue", game.level_label());
+  debug_log("Checking jump");
   if (const auto safe = track_.rescue_point(chassis().position())) {
     drivetrain_.put_back(*safe);
     particles_.catch_up_with_car();

@@ -60,9 +60,15 @@ void clusters::add_bubbles(point anchor) {
 
 void clusters::tidy_up() {
   for (const auto& member : members_) {
-    if (member->x < race_.chassis().x - 500) member->destroy();
+    if (member->is_destroyed() || member->x >= race_.chassis().x - 500) continue;
+    race_.debug_log("remove old {}", kind_of(*member));
+    member->destroy();
   }
   std::erase_if(members_, [](const auto& member) { return member->is_destroyed(); });
+}
+
+std::string_view clusters::kind_of(const image& member) const {
+  return member.parent() == race_.layer.balloons.get() ? "balloon" : "bubble";
 }
 
 ref<image> clusters::add_member(group& layer, std::string_view kind, double scale, point at) {
@@ -150,7 +156,8 @@ void clusters::pop(image& member, std::string_view sound_prefix, std::function<v
   member.transition = member.tween_to({.time = 100ms,
                                        .scale = 1.2 * member.scale_x,
                                        .alpha = 0,
-                                       .on_complete = [&member, then = std::move(then)] {
+                                       .on_complete = [this, &member, then = std::move(then)] {
+                                         race_.debug_log("Remove poped {}", kind_of(member));
                                          member.destroy();
                                          if (then) then();
                                        }});
@@ -158,7 +165,10 @@ void clusters::pop(image& member, std::string_view sound_prefix, std::function<v
 
 void clusters::show_pop(point at, double scale) {
   auto burst = race_.pool.take_recycled<splash>("pop");
-  if (!burst) burst = race_.add_item<splash>({}, *race_.layer.balloons);
+  if (!burst) {
+    race_.debug_log("Create new pop");
+    burst = race_.add_item<splash>({}, *race_.layer.balloons);
+  }
   race_.layer.balloons->insert(burst);
   burst->set_position(at);
   burst->play(scale, [this, burst] { race_.pool.recycle("pop", burst); });

@@ -18,6 +18,7 @@ class clusters {
   void tidy_up();
 
  private:
+  std::string_view kind_of(const image& member) const;
   ref<image> add_member(group& layer, std::string_view kind, double scale, point at);
   void add_balloon(point at);
   void squeeze(image& balloon, const post_collision_event& contact);

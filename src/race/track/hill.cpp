@@ -20,15 +20,18 @@ hill::hill(const hill_services& services, int index, hill_record record, double 
   if (type == hill_type::bridge) add_bridge(*ground);
   if (type == hill_type::water) add_water(-record.height);
   if (type == hill_type::jump) {
-    scenery_planner(record, shape, race_.definition, game.edges(), race_.random())
+    scenery_planner(record, shape, race_.definition, game.edges(), race_.random(),
+                    race_.debug_lines())
         .add_front_elements_beside_gap();
   }
   if (record.fog) add_fog();
   add_scenery(record);
 
+  race_.debug_log("Coins and gas");
   for (const auto& spot : lay_out_pickups(record, shape, index, race_.island, race_.definition)) {
     pickups_.push_back(services_.pickups.add(spot));
   }
+  race_.debug_log("Path making finished");
 }
 
 void hill::on_destroy() {
@@ -133,6 +136,7 @@ void hill::count_contacts(display_object& object, object_type kind, fixture_shap
 }
 
 void hill::draw_obstacle(const scenery_record& item) {
+  race_.debug_log("Obstacle: {}", item.kind->name);
   // The shapes lie around the picture's centre, and the body at its anchor.
   const point centre{0, (0.5 - item.anchor_y) * item.look().size.height};
   body_def def{.motion = body_motion::fixed, .type = object_type::obstacle, .fixtures = {}};
@@ -144,6 +148,7 @@ void hill::draw_obstacle(const scenery_record& item) {
 }
 
 void hill::add_scenery(const hill_record& record) {
+  if (!race_.game.generation_mode) race_.debug_log("Loading path from file");
   if (record.obstacle) draw_obstacle(*record.obstacle);
   if (record.balloons) services_.clusters.add_balloons(*record.balloons);
   if (record.bubbles) {

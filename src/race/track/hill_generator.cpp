@@ -1,5 +1,7 @@
 #include "race/track/hill_generator.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +54,8 @@ hill_type hill_generator::draw_type(double start_x) {
     std::ranges::stable_sort(kinds, std::greater{}, &candidate::chance);
     if (random_.between(1, kinds[0].chance + kinds[1].chance) > kinds[0].chance)
       kinds[0] = kinds[1];
+  } else {
+    debug_("Force normal hill type");
   }
 
   if (kinds[0].allowed) {
@@ -71,6 +75,7 @@ void hill_generator::draw_gas(hill_record& hill) {
 
 void hill_generator::draw_coins(hill_record& hill, int index) {
   const double chance = level_.coin_chance + std::abs(last_coin_x_ - hill.x) / 30;
+  debug_(fmt::format("Coins chance: {}", chance));
   if (hill.gas_segment || index <= 2 || random_.between(1, 100) >= chance) return;
   const int count =
       2 + random_.between(static_cast<int>(0.015 * chance), static_cast<int>(0.045 * chance));
@@ -119,7 +124,7 @@ double hill_generator::draw_jump_amplitude(double height) {
 }
 
 void hill_generator::plant_normal_hill(hill_record& hill, const hill_shape& shape, int index) {
-  scenery_planner plan(hill, shape, level_, edges_, random_);
+  scenery_planner plan(hill, shape, level_, edges_, random_, debug_);
   int obstacle = 0;
   if (wants_obstacle(index, shape.end_x())) {
     ++obstacles_placed_;
@@ -147,7 +152,7 @@ void hill_generator::plant_normal_hill(hill_record& hill, const hill_shape& shap
 }
 
 void hill_generator::plant_jump_hill(hill_record& hill, const hill_shape& shape) {
-  scenery_planner plan(hill, shape, level_, edges_, random_);
+  scenery_planner plan(hill, shape, level_, edges_, random_, debug_);
   const int tree = draw_segment(40, shape, [](int k) { return k < 7; });
   if (tree != 0) plan.add_back_tree(shape.segment(tree).marker() - point{0.5, 0});
 
@@ -161,6 +166,7 @@ void hill_generator::plant_jump_hill(hill_record& hill, const hill_shape& shape)
 // A quota keeps luck from bunching the obstacles up, or from leaving long stretches without any.
 bool hill_generator::wants_obstacle(int index, double end_x) {
   const auto quota = static_cast<int>(std::ceil(index * level_.obstacle_chance / 100.0));
+  debug_(fmt::format("Obstacle possibility: {}", quota));
   const bool is_due =
       random_.between(1, 100) <= level_.obstacle_chance || obstacles_placed_ < quota - 1;
   return is_due && end_x > 1000 && end_x < finish_x() - 250 && obstacles_placed_ < quota + 1;

@@ -9,8 +9,13 @@ namespace zumbelo {
 /// Draws a level's hills at random, one after another, as its definition allows.
 class hill_generator {
  public:
-  hill_generator(int island, const level_def& level, const bounds& screen_edges, std::uint64_t seed)
-      : island_(island), level_(level), edges_(screen_edges), random_(seed) {}
+  hill_generator(int island, const level_def& level, const bounds& screen_edges, std::uint64_t seed,
+                 debug_sink debug)
+      : island_(island),
+        level_(level),
+        edges_(screen_edges),
+        random_(seed),
+        debug_(std::move(debug)) {}
 
   /// Hill number `index`, starting at that x. A normal hill takes `height` when one is given.
   hill_record next(int index, double start_x, std::optional<int> height);
@@ -31,6 +36,7 @@ class hill_generator {
   const level_def& level_;
   bounds edges_;
   random_source random_;
+  debug_sink debug_;
 
   double last_coin_x_ = 0;
   double last_gas_x_ = 0;

@@ -57,6 +57,7 @@ std::string element_key(const scenery_record& item) {
 
 ref<display_object> add_element(race_base& race, group& layer, const scenery_record& item) {
   auto element = race.pool.take_recycled<display_object>(element_key(item));
+  race.debug_log("{} {}", element ? "Recycled" : "Adding", element_key(item));
   if (element) {
     layer.insert(element);
   } else {

@@ -1,5 +1,7 @@
 #include "race/track/scenery_planner.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,7 @@ void scenery_planner::add_ground_obstacle(const element_kind& kind, point at) {
     item.rotation = angle_between({-half, *left_y}, {half, *right_y});
     at.y = (*left_y + *right_y) / 2;
   } else {
+    debug_("Polygon not found to adjust obstacle");
     item.rotation = std::fmod(shape_.ground_at(at.x).value().slope(), 360);
   }
   item.at = at + point{0, item.look().offset_y};
@@ -98,15 +101,21 @@ void scenery_planner::add_back_element(point at) {
 bool scenery_planner::add_front_elements(double from_x, double to_x) {
   if (to_x <= from_x) return false;
   const double density = 0.2 + 0.8 * (to_x - from_x) / 500;
+  debug_(fmt::format("Front elements chance: {} DIFF: {}", density, to_x - from_x));
   for (const element_kind* kind : level_.front_items) {
     const double wanted =
         random_.between(100 * kind->min_count, 100 * kind->max_count) * density / 100;
+    debug_(fmt::format("COUNT: {}", wanted));
     for (int n = 1; n <= wanted; ++n) {
       scenery_record item = any_variant(*kind);
       bool placed = false;
       for (int i = 0; i < placement_tries && !placed; ++i)
         placed = try_to_place(item, from_x, to_x);
-      if (placed) record_.front_elements.push_back(item);
+      if (placed) {
+        record_.front_elements.push_back(item);
+      } else {
+        debug_("RECYCLE");
+      }
     }
   }
   return true;

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/random_source.hpp"
 #include "race/levels/levels_def.hpp"
 #include "race/track/hill_shape.hpp"
 
 namespace zumbelo {
 
+/// Takes the lines that explain a draw to a developer.
+using debug_sink = std::function<void(const std::string&)>;
+
 /// Draws at random what stands on one hill, and writes it into the hill's record.
 class scenery_planner {
  public:
   scenery_planner(hill_record& record, const hill_shape& shape, const level_def& level,
-                  const bounds& screen_edges, random_source& random)
-      : record_(record), shape_(shape), level_(level), edges_(screen_edges), random_(random) {}
+                  const bounds& screen_edges, random_source& random, debug_sink debug)
+      : record_(record),
+        shape_(shape),
+        level_(level),
+        edges_(screen_edges),
+        random_(random),
+        debug_(std::move(debug)) {}
 
   /// One of the level's kinds. A ground obstacle is left out where the slope is too steep.
   void add_obstacle(int segment);
@@ -36,6 +46,7 @@ class scenery_planner {
   const level_def& level_;
   bounds edges_;
   random_source& random_;
+  debug_sink debug_;
 };
 
 }  // namespace zumbelo

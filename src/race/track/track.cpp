@@ -18,7 +18,7 @@ race_track::race_track(hill_services services, level_file records)
     : services_(std::move(services)), race_(services_.race), records_(std::move(records)) {
   if (const auto& seed_for = race_.game.generation_mode) {
     generator_.emplace(race_.island, race_.definition, race_.game.edges(),
-                       seed_for(race_.island, race_.level));
+                       seed_for(race_.island, race_.level), race_.debug_lines());
   }
   add_arch(start_arch_x);
   add_arch(start_arch_x + race_.definition.length);
