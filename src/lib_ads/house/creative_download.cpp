@@ -27,6 +27,11 @@ bool claims_png(const http_response& response) {
   return response.header("Content-Type") == "image/png";
 }
 
+/// A damaged picture counts as absent, or it would spoil its ad for good.
+bool is_cached(context& game, const std::string& file) {
+  return is_acceptable_png(game.platform.files().read(file).value_or(""));
+}
+
 }  // namespace
 
 creative_download::creative_download(context& game, const ad_server& server,
@@ -107,8 +112,9 @@ void creative_download::queue_assets() {
 }
 
 void creative_download::download_next() {
-  std::erase_if(download_queue_,
-                [this](const asset& queued) { return game_.utils.fileExists(queued.filename); });
+  while (!download_queue_.empty() && is_cached(game_, download_queue_.front().filename)) {
+    download_queue_.pop_front();
+  }
   if (download_queue_.empty()) return told_.on_loaded();
 
   const asset next = std::move(download_queue_.front());

@@ -89,7 +89,11 @@ void more_games_screen::add_icon(const promo_game& promoted, directory icons, in
   icon.set_scale(grid_.icon_scale);
   const std::string file = icons == directory::resource ? "cross_v3/" + promoted.icon_file("")
                                                         : downloaded_icon(promoted, game.suffix);
-  icon.add<image>(file, promo_icon_size, icons);
+  const bool is_whole = icon.add<image>(file, promo_icon_size, icons)->is_loaded();
+  // The cache downloads only the icons that it lacks.
+  if (!is_whole && icons == directory::documents) {
+    platform.files().remove(promoted.icon_file(game.suffix));
+  }
 
   const point corner{promo_icon_size.width * 0.45, -promo_icon_size.height * 0.45};
   if (promoted.is_new) {
