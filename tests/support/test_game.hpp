@@ -13,6 +13,7 @@ namespace zumbelo {
 /// A documents directory that outlives a game, for tests that restart it.
 struct installation {
   temporary_directory documents;
+  std::string resources = resources_beside_program();
 };
 
 /// The whole game, started and at its menu, with what tests keep asking of it. An `error` or a
@@ -27,7 +28,7 @@ class test_game : public driver {
     wait_for_scene();
   }
   explicit test_game(const installation& home, std::vector<std::string> options = {})
-      : test_game(prepend({"--data", home.documents.path()}, std::move(options))) {}
+      : test_game(prepend({"--data", home.documents.path()}, std::move(options)), home.resources) {}
 
   ~test_game() {
     for (const char* kind : {"error", "missing"}) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/device/temporary_directory.hpp"
+
+namespace zumbelo {
+
+/// One of the built programs, running in a process of its own, where it finds no display.
+class child_program {
+ public:
+  /// The program's name, then its options.
+  explicit child_program(std::vector<std::string> command);
+  ~child_program() { kill(); }
+
+  void send(const std::string& line);
+  /// The next line of its output; throws when there is none.
+  nlohmann::json receive();
+
+  /// Ends its input and gives its exit code.
+  int finish();
+  /// Stops it dead, wherever it is.
+  void kill();
+  std::string error_output() const;
+
+ private:
+  int reap();
+
+  temporary_directory scratch_;
+  pid_t process_ = 0;
+  int socket_ = -1;
+};
+
+}  // namespace zumbelo
