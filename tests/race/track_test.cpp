@@ -82,6 +82,18 @@ TEST_F(on_the_track, a_balloon_squeezed_against_a_slope_pops_and_kicks_the_car_o
   EXPECT_GT(times_played("balloon_pop"), 0);
 }
 
+TEST_F(on_the_track, a_car_that_flies_through_bubbles_has_not_landed) {
+  start(track_with({{{"m", {{"x", 0}, {"y", 0}}}, {"h_t", "jump"}, {"h_a", 0.5}, {"h_h", 30}}}));
+  hold(gas);
+  ASSERT_TRUE(reaches(820));
+  jump();
+  ASSERT_TRUE(wait_until([&] { return race().rig().is_on_floor == false; }, 1s));
+  const auto has_landed = [&] { return race().rig().is_on_floor == true; };
+  wait_until([&] { return has_landed() || car_at().x > 1100; }, 3s);
+  EXPECT_GT(times_played("sfx/bubble_0"), 0);
+  EXPECT_FALSE(has_landed());
+}
+
 TEST_F(on_the_track, coins_count_once_each_and_not_at_the_start_or_by_the_finish) {
   const json three_coins{{"c_s", 4}, {"c_a", 3}};
   const json can{{"g_s", 17}};
