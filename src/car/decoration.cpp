@@ -116,7 +116,8 @@ void decoration::add_particles(int kind, group& parent) {
   const auto source =
       start_decoration_emitter(platform.particles(), kind, options_.particle_parent);
   game.debug_log(log_tag, "Creating emitter {}", source->name());
-  source->set_scale(options_.scale);
+  // Particles that are drawn inside the decoration shrink with it already.
+  if (!options_.particle_parent.expired()) source->set_scale(options_.scale);
   parent.insert(source);
 }
 
