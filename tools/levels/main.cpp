@@ -1,25 +1,65 @@
-#include <filesystem>
+#include <unistd.h>
 
-#include "core/scene_names.hpp"
-#include "drive/driver.hpp"
-#include "platform/device/files.hpp"
-#include "race/levels/level_file.hpp"
+#include <cstdlib>
+
+#include "levels/generation.hpp"
+#include "levels/seed_search.hpp"
+#include "levels/text_file.hpp"
+#include "platform/device/log.hpp"
+
+namespace zumbelo {
+namespace {
+
+constexpr std::string_view usage = R"(Usage: zumbelo-levels OUT_DIR [--search | --recheck]
+Generates the level files from the seeds in tools/levels/seeds.txt.
+  --search   first finds and records, for every level, the first seed that gives a fair track
+  --recheck  the same, but starts at the recorded seeds, so that fair tracks stay as they are)";
+
+/// Far enough apart for no two levels to share a seed.
+seed_table first_seeds() {
+  seed_table seeds{};
+  for (int island = 1; island <= island_count; ++island) {
+    for (int level = 1; level <= levels_per_island; ++level) {
+      seeds[island][level] = (island * 100 + level) * 10'000;
+    }
+  }
+  return seeds;
+}
+
+// Every save of the game waits for the disk, unless its scratch directory lies in memory.
+void keep_scratch_in_memory() {
+  if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 0);
+}
+
+void make_levels(const std::filesystem::path& folder, std::string_view option) {
+  keep_scratch_in_memory();
+  std::filesystem::create_directories(folder);
+  const std::string seeds_file = recorded_seeds_file();
+  seed_table seeds = option == "--search" ? first_seeds() : read_seeds(seeds_file);
+  if (!option.empty()) {
+    seeds = search_seeds(seeds);
+    write_seeds(seeds, seeds_file);
+  }
+  for (const auto& [name, text] : track_generator().generate_all(seeds)) {
+    write_text_file(folder / name, text);
+  }
+}
+
+}  // namespace
+}  // namespace zumbelo
 
 int main(int argc, char** argv) {
   using namespace zumbelo;
-  if (argc != 2) return 2;
-  driver game(parse_options({}, true));
-  game.wait_for_scene();
-  game.game().generation_mode = [](int island, int level) { return island * 100 + level; };
-  game.go_to(scene_names::game_racing);
-  const files& documents = game.platform().files();
-  while (!documents.exists("levels_test")) game.step();
-
-  for (int island = 1; island <= island_count; ++island) {
-    for (int level = 1; level <= levels_per_island; ++level) {
-      const std::string name = level_file_name(island, level);
-      std::filesystem::copy_file(*documents.path(name), std::filesystem::path(argv[1]) / name,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+  const std::string_view option = argc == 3 ? argv[2] : "";
+  if ((argc != 2 && option != "--search" && option != "--recheck") || argv[1][0] == '-') {
+    log_line(usage);
+    return 2;
+  }
+  try {
+    make_levels(argv[1], option);
+    return 0;
+  } catch (const std::exception& error) {
+    log_line(fmt::format("zumbelo-levels: {}", error.what()));
+    return 1;
   }
 }
