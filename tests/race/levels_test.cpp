@@ -39,6 +39,7 @@ island_report drive_island(int island, driving_style style, int rounds = 1) {
   }
   if (is_sample) trials = {trials.end()[-1 - island]};
 
+  keep_scratch_in_memory();
   island_report report;
   for (const trial& run : trials) {
     const race_result result = run_trial(run);

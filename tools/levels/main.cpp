@@ -1,10 +1,7 @@
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "levels/generation.hpp"
 #include "levels/seed_search.hpp"
 #include "levels/text_file.hpp"
+#include "levels/trial.hpp"
 #include "platform/device/log.hpp"
 
 namespace zumbelo {
@@ -24,11 +21,6 @@ seed_table first_seeds() {
     }
   }
   return seeds;
-}
-
-// Every save of the game waits for the disk, unless its scratch directory lies in memory.
-void keep_scratch_in_memory() {
-  if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 0);
 }
 
 void make_levels(const std::filesystem::path& folder, std::string_view option) {

@@ -1,5 +1,9 @@
 #include "levels/trial.hpp"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "core/scene_names.hpp"
 #include "platform/random_source.hpp"
 #include "race/levels/level_file.hpp"
@@ -32,6 +36,10 @@ race_result run_trial(const trial& run, const std::string& resource_directory) {
   // Without the cross-fade, for which the screen would have to be drawn.
   player.platform().scenes().go_to(scene_names::game_racing);
   return run_autopilot(player, run.style, run.seed);
+}
+
+void keep_scratch_in_memory() {
+  if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 0);
 }
 
 std::string describe(const trial& run, const race_result& result) {

@@ -23,6 +23,9 @@ std::vector<trial> trials_of(int island, int level, driving_style style, std::ui
 race_result run_trial(const trial& run,
                       const std::string& resource_directory = resources_beside_program());
 
+/// Speeds up this process's trials: every save waits for the disk, unless it goes to memory.
+void keep_scratch_in_memory();
+
 /// "level_3_12, car 2, engine 4, seed 9: ended at x 3120 with 0 % fuel"
 std::string describe(const trial& run, const race_result& result);
 
