@@ -18,13 +18,13 @@ std::string default_documents_directory() {
   throw std::runtime_error("there is no home directory; name a place for saves with --data");
 }
 
-int play(launch_options options) {
-  if (options.device.documents_directory.empty()) {
-    options.device.documents_directory = default_documents_directory();
-  }
-  options.device.seed = std::random_device{}();
+int play(const launch_options& options) {
+  runtime_options device = options.device;
+  if (device.documents_directory.empty())
+    device.documents_directory = default_documents_directory();
+  device.seed = std::random_device{}();
 
-  runtime platform(options.device);
+  runtime platform(device);
   const application game(platform, options.build);
   return run_in_window(platform);
 }

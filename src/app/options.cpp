@@ -140,11 +140,11 @@ std::string describe_options(bool headless) {
   return lines;
 }
 
-int run_program(int argc, char** argv, bool headless, int (*run)(launch_options)) {
+int run_program(int argc, char** argv, bool headless, int (*run)(const launch_options&)) {
   const std::string_view name = headless ? "zumbelo-drive" : "zumbelo";
   try {
-    auto options = parse_options(std::vector<std::string>(argv + 1, argv + argc), headless);
-    if (!options.help) return run(std::move(options));
+    const auto options = parse_options(std::vector<std::string>(argv + 1, argv + argc), headless);
+    if (!options.help) return run(options);
     fmt::print("Usage: {} [OPTIONS]\n{}", name, describe_options(headless));
     return 0;
   } catch (const std::exception& error) {

@@ -32,6 +32,6 @@ std::string describe_options(bool headless);
 
 /// The shared part of `main`: reads the command line and calls `run`. Help ends with 0, a bad
 /// option with one line and 2, a failure to start with one line and 1.
-int run_program(int argc, char** argv, bool headless, int (*run)(launch_options));
+int run_program(int argc, char** argv, bool headless, int (*run)(const launch_options&));
 
 }  // namespace zumbelo

@@ -32,8 +32,8 @@ std::string last_path_part(std::string_view path) {
 
 std::optional<double> parse_number(std::string_view text) {
   double number = 0;
-  const char* const end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
+  const char* const end = text.end();
+  const auto result = std::from_chars(text.begin(), end, number);
   if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(number)) return std::nullopt;
   return number;
 }

@@ -26,8 +26,8 @@ std::string to_text(date day) {
 
 std::optional<int> parse_up_to(std::string_view digits, int most) {
   int value = 0;
-  const char* const end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  const char* const end = digits.end();
+  const auto [stop, error] = std::from_chars(digits.begin(), end, value);
   if (error != std::errc{} || stop != end || value > most) return std::nullopt;
   return value;
 }

@@ -34,7 +34,7 @@ void helper_plugins::prepare_advertising_id() {
   if (uuid) utils_.save_adid(*uuid, true);
 }
 
-void helper_plugins::start_ad_quality(std::function<void()> go_on) {
+void helper_plugins::start_ad_quality(const std::function<void()>& go_on) {
   const settings& build = game_.tarvik_settings;
   if (!build.ironsource_adquality || !has_native_plugins()) return go_on();
   plugins& native = game_.platform.plugins();

@@ -18,7 +18,7 @@ class helper_plugins {
 
   void prepare_advertising_id();
   /// Calls back at once, or when the ad-quality plugin has started.
-  void start_ad_quality(std::function<void()> go_on);
+  void start_ad_quality(const std::function<void()>& go_on);
 
  private:
   bool has_native_plugins() const;

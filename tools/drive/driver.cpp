@@ -41,7 +41,7 @@ void count_objects(display_object& object, live_counts& counts) {
 
 }  // namespace
 
-driver::driver(launch_options options)
+driver::driver(const launch_options& options)
     : platform_(with_documents(options.device)), application_(platform_, options.build) {
   platform_.input().post(system_event{system_event_type::start});
 }

@@ -42,7 +42,7 @@ struct live_counts {
 class driver {
  public:
   /// Without a documents directory in the options, it plays in a temporary one.
-  explicit driver(launch_options options);
+  explicit driver(const launch_options& options);
   /// Ends the application in good order.
   ~driver();
 

@@ -15,10 +15,10 @@ std::string as_line(nlohmann::json reply) {
   return head + (reply.empty() ? "" : ",") + rest.substr(1);
 }
 
-int drive(launch_options options) {
-  driver game(std::move(options));
+int drive(const launch_options& options) {
+  driver game(options);
   for (std::string line; std::getline(std::cin, line);) {
-    std::cout << as_line(run_command(game, line)) << std::endl;
+    std::cout << as_line(run_command(game, line)) << '\n' << std::flush;
   }
   return game.platform().exit_code().value_or(0);
 }

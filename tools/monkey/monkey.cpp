@@ -31,7 +31,8 @@ std::string monkey::next_command(driver& game) {
   while (planned_.empty()) {
     int drawn = random_.between(1, 1000);
     for (const habit& each : habits) {
-      if ((drawn -= each.weight) > 0) continue;
+      drawn -= each.weight;
+      if (drawn > 0) continue;
       (this->*each.plan)(game);
       break;
     }
@@ -118,8 +119,8 @@ void monkey::put_device_away(driver&) {
 }
 
 void monkey::change_clock(driver& game) {
-  constexpr std::array<std::int64_t, 6> jumps{-400 * 86'400, -86'400, 700,
-                                              3'700,         86'400,  400 * 86'400};
+  constexpr std::int64_t day = 86'400;
+  constexpr std::array<std::int64_t, 6> jumps{-400 * day, -day, 700, 3'700, day, 400 * day};
   const std::int64_t then = game.platform().clock().now() + random_.pick(jumps);
   planned_.push_back(fmt::format("clock {}", std::max<std::int64_t>(then, 0)));
 }

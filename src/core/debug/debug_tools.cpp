@@ -41,7 +41,7 @@ void debug_tools::print_r(const nlohmann::json& value, std::string_view prefix) 
   }
 }
 
-bool debug_tools::show_coords(display_object& object, point offset, std::string id) {
+bool debug_tools::show_coords(display_object& object, point offset, const std::string& id) {
   if (!game_.tarvik_settings.debug) return false;
   object.on_touch([=, this, &object, grip = point{}](const touch_event& touch) mutable {
     input& fingers = game_.platform.input();

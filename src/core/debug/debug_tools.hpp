@@ -20,7 +20,7 @@ class debug_tools {
   void print_r(const nlohmann::json& value, std::string_view prefix = {}) const;
 
   /// In a debug build, lets the object be dragged and shows where it is; else answers false.
-  bool show_coords(display_object& object, point offset = {}, std::string id = {});
+  bool show_coords(display_object& object, point offset = {}, const std::string& id = {});
 
   /// With the setting `simulateAds`, puts up a picture or a black bar where a banner would be.
   void simulateAds(touch_listener listener = {}, bool black_bar = false);

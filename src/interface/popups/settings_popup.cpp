@@ -19,7 +19,8 @@ void settings_popup::add_caption(const char* caption, double caption_y) {
   add_label(*this, caption, {.at = {0, caption_y}, .max_width = 160});
 }
 
-void settings_popup::add_switch(double switch_y, bool on, std::function<void(bool)> on_change) {
+void settings_popup::add_switch(double switch_y, bool on,
+                                const std::function<void(bool)>& on_change) {
   constexpr extent size{70, 38};
   const auto control = add_group({0, switch_y});
   const auto on_image = add_ui_image(*control, "button_on_off_2", size);

@@ -11,7 +11,7 @@ class settings_popup : public framed_popup {
 
  private:
   void add_caption(const char* caption, double caption_y);
-  void add_switch(double switch_y, bool on, std::function<void(bool)> on_change);
+  void add_switch(double switch_y, bool on, const std::function<void(bool)>& on_change);
   void switch_notifications(bool on);
 };
 

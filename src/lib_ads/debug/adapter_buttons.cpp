@@ -51,8 +51,8 @@ void adapter_buttons::test_devices() {
   column.gap();
 }
 
-void adapter_buttons::call(std::string label, std::string function,
-                           std::optional<nlohmann::json> argument) {
+void adapter_buttons::call(std::string label, const std::string& function,
+                           const std::optional<nlohmann::json>& argument) {
   column.button(std::move(label), [*this, function, argument] {
     if (argument) {
       adapter.call(function, *argument);

@@ -34,7 +34,8 @@ struct adapter_buttons {
   void test_devices();
 
   /// One button, which calls a function of the plugin.
-  void call(std::string label, std::string function, std::optional<nlohmann::json> argument = {});
+  void call(std::string label, const std::string& function,
+            const std::optional<nlohmann::json>& argument = {});
 
   debug_column& column;
   network_adapter& adapter;

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/audio/sound_decoder.hpp"
+#include "platform/audio/sound_file.hpp"
+#include "platform/workers.hpp"
 
 namespace zumbelo {
 namespace {
@@ -41,7 +42,7 @@ ALuint upload(const pcm& sound) {
 
 /// A file on its way from the decoder to the device.
 struct clip {
-  sound_decoder::result decoding;
+  std::future<std::optional<pcm>> decoding;
   ALuint buffer = 0;
 
   bool is_decoding() const {
@@ -63,7 +64,7 @@ struct speaker::parts {
   bool loopback = false;
   std::vector<ALuint> sources;
   std::map<std::filesystem::path, clip> clips;
-  sound_decoder decoder;
+  workers decoder{1};
 
   ALuint source(int voice) const { return sources.at(static_cast<std::size_t>(voice)); }
 };
@@ -92,7 +93,8 @@ speaker::~speaker() {
 }
 
 void speaker::prepare(const std::filesystem::path& file) {
-  if (!parts_->clips.contains(file)) parts_->clips[file].decoding = parts_->decoder.decode(file);
+  if (parts_->clips.contains(file)) return;
+  parts_->clips[file].decoding = parts_->decoder.run([file] { return decode_sound(file); });
 }
 
 bool speaker::cue(int voice, const std::filesystem::path& file, milliseconds from, bool loop) {

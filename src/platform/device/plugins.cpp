@@ -35,6 +35,7 @@ json plugins::call(const std::string& plugin, const std::string& name, const jso
   });
   if (found == scripts_.rend()) return nullptr;
   // Held on to, because a script may replace itself.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<script_task> chosen = *found;
   return chosen->answer({plugin, name, args});
 }

@@ -18,9 +18,8 @@ constexpr std::size_t longest_line_bytes = 1000;
 
 /// Where the character that ends at `end` begins.
 std::size_t previous_character(const std::string& utf8, std::size_t end) {
-  while (end > 0 && (utf8[--end] & 0xc0) == 0x80) {
-  }
-  return end;
+  while (end > 1 && (utf8[end - 1] & 0xc0) == 0x80) --end;
+  return end > 0 ? end - 1 : 0;
 }
 
 /// The length of the first line: whole words where one fits, else at least one character.
@@ -53,7 +52,9 @@ text::text(runtime& owner_platform, std::string content, const std::string& font
 }
 
 void text::set_content(std::string content) {
-  if (std::exchange(content_, content) != content) lay_out();
+  if (content == content_) return;
+  content_ = std::move(content);
+  lay_out();
 }
 
 void text::set_wrap_width(double width) {

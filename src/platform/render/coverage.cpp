@@ -7,7 +7,7 @@ namespace zumbelo {
 namespace {
 
 // Smaller cells would skip more pixels, but every rectangle has its own cost.
-constexpr int cell_px = 24;
+constexpr int cell_px = 16;
 /// How far filtering looks beyond a pixel, down to `least_trimmed_scale`.
 constexpr int margin_px = 3;
 

@@ -9,7 +9,7 @@ namespace zumbelo {
 namespace {
 
 /// Below this many screen pixels, skipping or not blending a part saves less than it costs.
-constexpr double least_area_worth_cutting = 120 * 120;
+constexpr double least_area_worth_cutting = 80 * 80;
 /// Below this many screen pixels a picture's pixel, plain filtering would shimmer.
 constexpr double least_plain_scale = 0.7;
 

@@ -3,8 +3,19 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <span>
 
 namespace zumbelo {
+namespace {
+
+pixel times_alpha(pixel straight) {
+  const auto scaled = [alpha = straight.a](unsigned value) {
+    return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+  };
+  return {scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a};
+}
+
+}  // namespace
 
 void surface_deleter::operator()(SDL_Surface* surface) const {
   SDL_FreeSurface(surface);
@@ -20,13 +31,9 @@ pixel_buffer premultiplied_pixels(sdl_surface surface) {
   const auto* row = static_cast<const char*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
     std::memcpy(&picture.at(0, y), row, surface->w * sizeof(pixel));
-  }
-  for (pixel& each : picture.pixels) {
-    if (each.a == 255) continue;
-    const auto scaled = [alpha = each.a](int value) {
-      return static_cast<std::uint8_t>((value * alpha + 127) / 255);
-    };
-    each = {scaled(each.r), scaled(each.g), scaled(each.b), each.a};
+    for (pixel& each : std::span(&picture.at(0, y), surface->w)) {
+      if (each.a != 255) each = each.a == 0 ? pixel{} : times_alpha(each);
+    }
   }
   return picture;
 }

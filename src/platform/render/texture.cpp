@@ -1,6 +1,7 @@
 #include "platform/render/texture.hpp"
 
 #include "platform/render/blur.hpp"
+#include "platform/workers.hpp"
 
 namespace zumbelo {
 
@@ -12,8 +13,8 @@ texture::texture(pixel_buffer pixels) : size_(pixels.size), pixels_(std::move(pi
 texture::texture(draw_list recording)
     : size_(recording.size), recording_(std::make_unique<draw_list>(std::move(recording))) {}
 
-void texture::decode_ahead() {
-  ahead_ = std::async(std::launch::async, [source = source_] {
+void texture::decode_ahead(workers& decoders) {
+  ahead_ = decoders.run([source = source_] {
     decoded result{source()};
     result.covered = coverage_of(result.pixels);
     return result;

@@ -10,6 +10,7 @@
 
 namespace zumbelo {
 
+class workers;
 struct gl_texture;
 
 /// A picture that can be drawn. Its pixels are made, and handed to OpenGL, only when first needed.
@@ -29,7 +30,7 @@ class texture : public std::enable_shared_from_this<texture> {
   extent size() const { return extent{size_.width, size_.height} * (1 / pixels_per_unit_); }
 
   /// Runs the source on another thread now, so that the first drawing need not wait for it.
-  void decode_ahead();
+  void decode_ahead(workers& decoders);
   /// Empty for a target, and when decoding fails.
   const pixel_buffer& pixels();
   /// True once decoding has failed.

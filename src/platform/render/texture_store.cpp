@@ -72,7 +72,7 @@ std::shared_ptr<texture> texture_store::open_resource(const variant& chosen) {
   };
   auto picture = std::make_shared<texture>(*size, decode, chosen.pixels_per_unit);
   picture->on_broken = [this, file = chosen.file] { platform_.journal().missing(file); };
-  if (platform_.renderer().is_drawing()) picture->decode_ahead();
+  if (platform_.renderer().is_drawing()) picture->decode_ahead(decoders_);
   return picture;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/device/files.hpp"
 #include "platform/runtime.hpp"
+#include "platform/workers.hpp"
 
 namespace zumbelo {
 
@@ -46,6 +47,7 @@ class texture_store {
   std::shared_ptr<texture> shared(const std::string& key, Open open);
 
   runtime& platform_;
+  workers decoders_{6};
   std::map<std::string, std::weak_ptr<texture>> loaded_;
   std::map<std::string, std::shared_ptr<texture>> preloaded_;
 };

@@ -19,10 +19,17 @@ effect_definition shader_flag() {
 effect_definition shader_water() {
   return {.name = "water_shader",
           .source = R"(
+            // Within 0.002 of the sine, and much quicker over a whole screen without a GPU.
+            vec4 sines(vec4 radians) {
+              vec4 turn = fract(radians * 0.15915494) - 0.5;
+              vec4 arch = turn * (abs(turn) * 16.0 - 8.0);
+              return arch * (0.775 + 0.225 * abs(arch));
+            }
             vec4 effect(vec2 uv) {
-              float du = 0.01 * cos(60.0 * uv.y - 2.0 * time) + 0.009 * cos(5.0 * uv.y - 2.3 * time);
-              float dv = 0.0025 * sin(30.0 * uv.x - 3.0 * time) + 0.00019 * sin(7.0 * uv.x - 2.7 * time);
-              return fill_at(uv + vec2(du, dv));
+              const vec4 to_cosine = vec4(1.5707963, 1.5707963, 0.0, 0.0);
+              vec4 phases = vec4(60.0, 5.0, 30.0, 7.0) * uv.yyxx - vec4(2.0, 2.3, 3.0, 2.7) * time;
+              vec4 ripples = vec4(0.01, 0.009, 0.0025, 0.00019) * sines(phases + to_cosine);
+              return fill_at(uv + ripples.xz + ripples.yw);
             })",
           .defaults = {0, 1, 1, 0},
           .reach = 0.02};

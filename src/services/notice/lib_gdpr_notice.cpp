@@ -61,7 +61,7 @@ void lib_gdpr_notice::destroy() {
   if (const auto notice = notice_.lock()) notice->destroy();
 }
 
-void lib_gdpr_notice::offer_privacy_policy(std::optional<std::string> url) {
+void lib_gdpr_notice::offer_privacy_policy(const std::optional<std::string>& url) {
   const std::string page =
       url.value_or("https://" + game_.tarvik_settings.web_host + "/privacy-policy.shtml");
   const auto ask = [this, page] {

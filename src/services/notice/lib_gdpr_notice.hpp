@@ -29,7 +29,7 @@ class lib_gdpr_notice {
   void destroy();
 
   /// Asks, behind the gate, whether to open a privacy policy: by default the maker's own page.
-  void offer_privacy_policy(std::optional<std::string> url = {});
+  void offer_privacy_policy(const std::optional<std::string>& url = {});
 
  private:
   std::string service_url() const;
