@@ -31,10 +31,11 @@ vertex vertex_at(point at, double u, double v, pixel tint) {
           static_cast<float>(v), tint};
 }
 
-/// Screen pixels a pixel of the picture, squared, along the axis that is squeezed most.
-double least_scale_squared(const affine& placed, pixel_size size) {
-  return std::min((placed.a * placed.a + placed.b * placed.b) / (1.0 * size.width * size.width),
-                  (placed.c * placed.c + placed.d * placed.d) / (1.0 * size.height * size.height));
+/// Screen pixels a pixel of the picture, squared: along the axis squeezed most, and the other.
+std::pair<double, double> scales_squared(const affine& placed, pixel_size size) {
+  const double across = (placed.a * placed.a + placed.b * placed.b) / size.width / size.width;
+  const double down = (placed.c * placed.c + placed.d * placed.d) / size.height / size.height;
+  return {std::min(across, down), std::max(across, down)};
 }
 
 }  // namespace
@@ -163,15 +164,16 @@ void painter::add_picture(draw_state state, const affine& placed, const bounds& 
                           const color& tint) {
   const pixel shade = premultiplied(tint, now_.alpha);
   if (shade.a == 0) return;
-  const double scale_squared = least_scale_squared(placed, state.picture->size_px());
+  const auto [least, most] = scales_squared(placed, state.picture->size_px());
   if (part.left < 0 || part.top < 0 || part.right > 1 || part.bottom > 1) {
     state.sampled = sampling::repeated;
-  } else if (scale_squared < least_plain_scale * least_plain_scale) {
+  } else if (most < least_plain_scale * least_plain_scale) {
+    // Not when only one axis is squeezed, because a mipmap would blur the other as well.
     state.sampled = sampling::minified;
   }
 
   const bool trims = trims_ && state.sampled != sampling::repeated &&
-                     scale_squared >= least_trimmed_scale * least_trimmed_scale;
+                     least >= least_trimmed_scale * least_trimmed_scale;
   const coverage* covered = trims ? state.picture->covered() : nullptr;
   if (state.picture->is_broken()) return;
   if (!covered) return add_quad(state, placed, part, shade);
