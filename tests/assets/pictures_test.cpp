@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 /// Strips and soft blurs, which are drawn at any proportions.
 constexpr std::string_view stretchable[]{"shadow", "coin_counter_middle", "worlds/path_",
-                                         "worlds/water_"};
+                                         "worlds/frill_", "worlds/water_"};
 
 std::string hd_variant(std::string path) {
   return path.insert(path.rfind('.'), "-hd");

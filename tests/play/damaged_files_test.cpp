@@ -178,9 +178,28 @@ TEST_P(damaged_resources, leave_the_game_playable) {
   play_damaged(spoiled.path(), shipped, excuse_missing_victims);
 }
 
+TEST(a_damaged_fallback_list, leaves_a_screen_of_more_games_that_can_be_closed) {
+  const temporary_directory spoiled;
+  fs::copy(resources_beside_program(), spoiled.path(), fs::copy_options::recursive);
+  const fs::path list = "cross_v3/crosspromo_v3_play.json";
+  for (const damage& kind : damages) {
+    SCOPED_TRACE(kind.name);
+    fs::copy(resources_beside_program() / list, spoiled.path() / list,
+             fs::copy_options::overwrite_existing);
+    kind.apply(spoiled.path() / list);
+
+    maker_servers maker;
+    maker.home.resources = spoiled.path();
+    maker.serve_json("/c/tarvik_rc.php", {{"success", true}, {"mg", 1}});
+    test_game game = maker.start();
+    look_at_more_games(game);
+    EXPECT_FALSE(game.shows("close_button.png"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     files, damaged_resources,
-    testing::Values(victims{"levels", {"levels/level_1_1"}, {"--debug"}},
+    testing::Values(victims{"levels", {"levels/level_1_1", "levels/coins"}, {"--debug"}},
                     victims{"pictures",
                             {"images/cars/car4_mask.png", "images/cars/car4_mask-hd.png",
                              "images/cars/car4_tint-hd.png", "images/ui/coin_sprite-hd.png",

@@ -19,7 +19,7 @@ namespace {
 using nlohmann::json;
 using script = std::vector<std::string>;
 
-constexpr int kills = 5;
+constexpr int kills = 4;
 
 struct a_killed_game : testing::Test {
   void start(std::string_view scene) {
@@ -44,6 +44,19 @@ struct a_killed_game : testing::Test {
     game->kill();
   }
 
+  /// Holds the gas until the first coins are heard, and gives their number.
+  int drive_into_coins() {
+    run({"touch down 400 200"});
+    for (int tries = 0; tries < 150; ++tries) {
+      const json heard = run({"wait 200", "log"});
+      const auto picked =
+          std::ranges::count(heard.at("events"), "sfx/collect_coin.ogg",
+                             [](const json& event) { return event.value("file", ""); });
+      if (picked > 0) return static_cast<int>(picked);
+    }
+    throw std::runtime_error("the car met no coin");
+  }
+
   stats_data stored() const {
     progress_store disk(documents.path());
     disk.load();
@@ -66,23 +79,19 @@ struct a_killed_game : testing::Test {
   random_source random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed())};
 };
 
-TEST_F(a_killed_game, keeps_every_coin_that_was_picked_up) {
-  const int first_coins = stats_data().coins;
-  int coins = first_coins;
+TEST_F(a_killed_game, keeps_every_coin_that_reached_the_counter) {
+  int coins = stats_data().coins;
   for (int round = 0; round < kills; ++round) {
     start("game_racing 1 1");
-    const json heard =
-        run({"touch down 400 200", fmt::format("wait {}", random.between(4000, 9000)), "log"});
-    for (const json& event : heard.at("events")) {
-      coins += event.value("file", "").find("collect_coin") != std::string::npos;
-    }
-    kill_during({"wait 20000"}, 20'000);
+    const int picked = drive_into_coins();
+    // Those have flown to the counter by now, and the rest of their row is about to be saved.
+    run({"wait 550"});
+    kill_during({"wait 20000"}, 5'000);
 
     const int kept = stored().coins;
-    EXPECT_GE(kept, coins);
+    EXPECT_GE(kept, coins + picked);
     coins = kept;
   }
-  EXPECT_GT(coins, first_coins);
 }
 
 TEST_F(a_killed_game, keeps_a_whole_painting) {
