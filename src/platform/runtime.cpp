@@ -1,5 +1,7 @@
 #include "platform/runtime.hpp"
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/mixer.hpp"
@@ -62,6 +64,8 @@ struct runtime::services {
 };
 
 runtime::runtime(runtime_options options) : options_(std::move(options)) {
+  // With a heap for each thread, every decoder would keep the room of the most it has ever held.
+  mallopt(M_ARENA_MAX, 1);
   services_ = new services(*this);
 }
 

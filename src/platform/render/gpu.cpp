@@ -76,14 +76,12 @@ void gpu::begin() {
 }
 
 void gpu::draw_to_window(const draw_list& list) {
-  begin();
   upload_all(list);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   draw(list, true, true);
 }
 
 void gpu::draw_to_texture(const draw_list& list, texture& target, bool on_black) {
-  begin();
   upload_all(list);
   aim_at(target);
   draw(list, false, on_black);
@@ -131,6 +129,7 @@ gl_texture& gpu::uploaded(texture& picture) {
 
 // Before any drawing, because making a texture may itself draw.
 void gpu::upload_all(const draw_list& list) {
+  begin();
   for (const draw_call& call : list.calls) {
     if (call.state.picture) uploaded(*call.state.picture);
     for (const mask_layer& mask : list.regions[call.state.region].masks) {

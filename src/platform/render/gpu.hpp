@@ -16,6 +16,8 @@ class gpu {
   const gl_window& window() const { return window_; }
 
   /// On black.
+  /// Hands OpenGL the pictures of the list that it does not have yet. Drawing does so too.
+  void upload_all(const draw_list& list);
   void draw_to_window(const draw_list& list);
   /// Over what the texture holds, or on black.
   void draw_to_texture(const draw_list& list, texture& target, bool on_black);
@@ -26,7 +28,6 @@ class gpu {
  private:
   void begin();
   gl_texture& uploaded(texture& picture);
-  void upload_all(const draw_list& list);
   void aim_at(texture& target);
   void draw(const draw_list& list, bool bottom_up, bool on_black);
   void use_program(const draw_list& list, const draw_state& state, bool bottom_up);

@@ -69,7 +69,7 @@ void renderer::draw_frame() {
 void renderer::record_frame() {
   is_drawing_ = true;
   const pixel_size size = started_gpu().window().size_px();
-  record_screen(list_, size, viewport({size.width, size.height}));
+  gpu_->upload_all(record_screen(list_, size, viewport({size.width, size.height})));
 }
 
 void renderer::submit_frame() {

@@ -28,7 +28,7 @@ class renderer {
 
   /// Draws everything, as large as fits the window and centred in it.
   void draw_frame();
-  /// Its two halves: the game's own work, and OpenGL's.
+  /// Its two halves: the game's own work, new pictures' uploads included, and the rasterising.
   void record_frame();
   void submit_frame();
   /// Shows the frame in the window; without one, waits until it is drawn.

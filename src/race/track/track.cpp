@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "race/track/track_pictures.hpp"
+
 namespace zumbelo {
 namespace {
 
@@ -24,6 +26,8 @@ race_track::race_track(hill_services services, level_file records)
   add_arch(start_arch_x + race_.definition.length);
   while (hill_offset_ < 2 * content_width && create_hill(true)) {
   }
+  // Last, so that the first frame's own pictures are decoded first.
+  preload_track_pictures(race_, records_);
 }
 
 // The car passes between an arch's two halves, under a sloping roof that no jump gets over.
