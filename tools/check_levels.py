@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-PLATFORM_ONLY = re.compile(r"SDL|GLES|EGL/|glm/|box2d/|AL/|sndfile|curl/")
+PLATFORM_ONLY = re.compile(r"SDL|png\.h|GLES|EGL/|glm/|box2d/|AL/|sndfile|curl/")
 
 
 def read_levels():

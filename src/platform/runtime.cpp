@@ -1,13 +1,12 @@
 #include "platform/runtime.hpp"
 
-#include <malloc.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/mixer.hpp"
 #include "platform/device/alerts.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/files.hpp"
+#include "platform/device/heap.hpp"
 #include "platform/device/journal.hpp"
 #include "platform/device/log.hpp"
 #include "platform/device/plugins.hpp"
@@ -64,8 +63,7 @@ struct runtime::services {
 };
 
 runtime::runtime(runtime_options options) : options_(std::move(options)) {
-  // With a heap for each thread, every decoder would keep the room of the most it has ever held.
-  mallopt(M_ARENA_MAX, 1);
+  share_one_heap_between_threads();
   services_ = new services(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/picture_file.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +43,18 @@ pixel straightened(pixel premultiplied) {
   return {undo(premultiplied.r), undo(premultiplied.g), undo(premultiplied.b), premultiplied.a};
 }
 
+// SDL_image would decode into a buffer of its own, and a scene's pictures would need room twice.
+pixel_buffer decode_png(std::string_view file) {
+  png_image reader{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&reader, file.data(), file.size())) return {};
+  reader.format = PNG_FORMAT_RGBA;
+  reader.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  pixel_buffer picture({static_cast<int>(reader.width), static_cast<int>(reader.height)});
+  if (!png_image_finish_read(&reader, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  premultiply(picture);
+  return picture;
+}
+
 }  // namespace
 
 std::optional<pixel_size> size_of_picture(std::string_view file) {
@@ -54,6 +67,7 @@ std::optional<pixel_size> size_of_picture(std::string_view file) {
 
 pixel_buffer decode_picture(std::string_view file) {
   if (!size_of_picture(file)) return {};
+  if (file.starts_with("\x89PNG")) return decode_png(file);
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   return premultiplied_pixels(sdl_surface(IMG_Load_RW(source, SDL_TRUE)));
 }

@@ -36,4 +36,7 @@ struct pixel_buffer {
   std::vector<pixel> pixels;
 };
 
+/// For pixels as a file holds them.
+void premultiply(pixel_buffer& straight);
+
 }  // namespace zumbelo

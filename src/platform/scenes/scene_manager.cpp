@@ -1,5 +1,6 @@
 #include "platform/scenes/scene_manager.hpp"
 
+#include "platform/device/heap.hpp"
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/renderer.hpp"
@@ -64,6 +65,7 @@ ref<scene> scene_manager::find_or_create(const std::string& name) {
 
 void scene_manager::finish_change(const ref<scene>& leaving, const ref<scene>& arriving) {
   if (leaving) platform_.guard([&] { leaving->hide(scene_phase::did); });
+  return_unused_memory();
   changing_ = false;
   platform_.input().set_blocked(false);
   arriving->show(scene_phase::did);
