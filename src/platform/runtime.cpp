@@ -63,7 +63,7 @@ struct runtime::services {
 };
 
 runtime::runtime(runtime_options options) : options_(std::move(options)) {
-  share_one_heap_between_threads();
+  keep_heap_small();
   services_ = new services(*this);
 }
 

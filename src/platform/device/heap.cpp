@@ -4,8 +4,11 @@
 
 namespace zumbelo {
 
-void share_one_heap_between_threads() {
+void keep_heap_small() {
+  // With a heap for each thread, every decoder would keep the room of the most it has ever held.
   mallopt(M_ARENA_MAX, 1);
+  // A large picture gets pages of its own, which go back to the system with it.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 void return_unused_memory() {

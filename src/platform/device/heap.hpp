@@ -2,8 +2,8 @@
 
 namespace zumbelo {
 
-/// With a heap for each thread, every decoder would keep the room of the most it has ever held.
-void share_one_heap_between_threads();
+/// Sets the allocator up for large pictures that come and go on several threads.
+void keep_heap_small();
 
 /// Pictures that are gone leave holes in the heap; this gives their pages back to the system.
 void return_unused_memory();
