@@ -61,6 +61,7 @@ void race::on_frame() {
   layer.move_camera(dx);
   measure_distance();
   track_.stream();
+  layer.hide_backdrop_below(track_.solid_below());
   sky_.move_clouds(dx);
   clusters_.tidy_up();
   particles_.follow_speed(dx);

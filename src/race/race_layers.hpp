@@ -40,6 +40,13 @@ struct race_layers {
     }
   }
 
+  /// Saves drawing the backdrop where the ground will cover it.
+  void hide_backdrop_below(double y) const {
+    for (const auto* layer : {&back, &mountains, &back_hills, &hills, &front_hills, &fog, &sea}) {
+      (*layer)->clip = {4 * content_width, 2 * y};
+    }
+  }
+
   double screen_x(double track_x) const { return path->x + track_x; }
 };
 

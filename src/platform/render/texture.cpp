@@ -41,6 +41,7 @@ const pixel_buffer& texture::pixels() {
 }
 
 const coverage* texture::covered() {
+  if (ahead_.valid()) pixels();
   if (!coverage_ && !pixels().empty()) coverage_ = coverage_of(pixels_);
   return coverage_ ? &*coverage_ : nullptr;
 }

@@ -72,6 +72,23 @@ double race_track::last_marker_on_screen(const hill& checked) const {
   return race_.layer.screen_x(checked.shape.marker_x(segment_count));
 }
 
+double race_track::solid_below() const {
+  const bounds& edges = race_.game.edges();
+  const auto on_screen = [this](double x) { return race_.layer.screen_x(x); };
+  const bool ends_in_view = on_screen(hills_.front()->shape.start_x()) > edges.left ||
+                            on_screen(hill_offset_) < edges.right;
+  double lowest = ends_in_view ? edges.bottom : edges.top;
+  for (const auto& each : hills_) {
+    for (int k = 1; k <= segment_count; ++k) {
+      const auto [start, end] = each->shape.segment(k);
+      if (on_screen(end.x) < edges.left || on_screen(start.x) > edges.right) continue;
+      lowest =
+          std::max({lowest, start.y, end.y, each->shape.has_ground(k) ? lowest : edges.bottom});
+    }
+  }
+  return lowest + 1;
+}
+
 std::optional<point> race_track::rescue_point(point car_at) const {
   for (const auto& each : hills_) {
     const bool is_near_gap =

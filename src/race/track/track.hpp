@@ -20,6 +20,9 @@ class race_track {
   const level_file& records() const { return records_; }
   const std::deque<ref<hill>>& hills() const { return hills_; }
 
+  /// Below this y, the ground fills the whole width of the screen.
+  double solid_below() const;
+
   /// Where a car at that point goes on after a failure; absent when it can stay where it is.
   std::optional<point> rescue_point(point car_at) const;
 
