@@ -21,9 +21,14 @@ class painted_car {
     game_.go_to(scene_names::game_customization);
     game_.wait(4s);
     for (int dot = 0; dot < stamps / stamps_per_pencil_dot; ++dot) {
-      game_.tap({140 + dot * 37 % 200, 110 + dot * 13 % 97});
+      // Above the sprays, whose padlocks would open a popup.
+      game_.tap({140 + dot * 37 % 200, 110 + dot * 13 % 67});
     }
     game_.wait(4s);
+    const bool has_painted = game_.game().stats.data.cars[car_count].snapshot.has_value();
+    if (game_.scene() != scene_names::game_customization || !has_painted) {
+      throw std::runtime_error("the taps did not paint the car");
+    }
   }
 
   void run_frame() {

@@ -17,7 +17,7 @@ seed_table first_seeds() {
   seed_table seeds{};
   for (int island = 1; island <= island_count; ++island) {
     for (int level = 1; level <= levels_per_island; ++level) {
-      seeds[island][level] = (island * 100 + level) * 10'000;
+      seeds[island][level] = (island * 100 + level) * std::uint64_t{10'000};
     }
   }
   return seeds;
