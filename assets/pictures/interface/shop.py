@@ -2,8 +2,8 @@
 
 from ..kit import *
 from .popups import television
-from .widgets import (FRAME, UI, button, coin_heap, coin_stack, key_cap, lettering, popup_frame,
-                      rays, sprinkles)
+from .widgets import (CONFETTI, FRAME, UI, button, coin_heap, coin_stack, key_cap, lettering,
+                      popup_frame, rays)
 
 PIG = Ramp("#ffdcec", "#ffa6cf", "#f878b4", "#b8347c")
 WOOD = Ramp("#ffe2ac", "#f7c27c", "#e39f56", "#a8622e")
@@ -101,7 +101,8 @@ def stall():
                 line(planks, "#3aa6d4", 1.2, opacity=0.6),
                 icing([0, 40, 56, 100, 116, 150, 168, 216, 232, 268, 286, 330, 346, 384, 402, 440,
                        454, 480], 210, 238, (12, 19, 9, 15), shadow=BLUE.line),
-                sprinkles(*[(28 + i * 32, 224 + i * 5 % 3, i * 67) for i in range(14)], length=5)),
+                sprinkles([(28 + i * 32, 224 + i * 5 % 3, i * 67) for i in range(14)], 5,
+                          CONFETTI)),
         rect(5, 203, 463, 16, 8, WOOD.fill, WOOD.line), streak("M16 207.5H70", 2, (77, 207.5)),
         circle(245, 150, 84, GLOW), contact_shadow(244, 205, 66, 6, BROWN.shade),
         place(240, 154, piggy_bank()), coin_stack(166, 200, 12, 3),

@@ -6,7 +6,7 @@ from ..garage import wheels
 from ..kit import *
 from ..race import backdrop, materials, obstacles, scenery, sky, sweets, track, trees
 from ..services.more_games import maker_mark
-from .widgets import FRAME, button, drip_stops, glyph, lettering, rays, sprinkles
+from .widgets import FRAME, TIGHT_GAPS, button, glyph, lettering, rays
 
 SPLASH = "images/splash_screen/"
 
@@ -96,7 +96,7 @@ def iced_hill(x, top, reach):
     cap = backdrop.dome_cap(0, reach)
     topping = [place(1, 2.5, path(cap, "#35b85a", opacity=0.35)),
                path(cap, "#ffe6f2", "#ecacca", 1),
-               materials.sprinkles(materials.scatter(x, 9, -reach * 0.3, 9, reach * 0.3, 19), 0.8)]
+               sprinkles(materials.scatter(x, 9, -reach * 0.3, 9, reach * 0.3, 19), 3.2)]
     return place(x, top, materials.solid(backdrop.dome(0, reach), HILL, topping, pen=0),
                  backdrop.dome_gloss(0, reach))
 
@@ -153,13 +153,13 @@ def cake_edge():
     edge = smooth([(x, crest(x)) for x in range(-8, 720, 40)], closed=False)
     cake = edge + "V110H-8Z"
     frosting = Ramp("#ffe6f2", "#ffb3d9", "#ff96c8", "#cf4f98")
-    strands = sprinkles(*[(x, crest(x) + 9 + i * 5 % 6, i * 67)
-                          for i, x in enumerate(range(10, 704, 21))],
+    strands = sprinkles([(x, crest(x) + 9 + i * 5 % 6, i * 67)
+                         for i, x in enumerate(range(10, 704, 21))],
                         colours=(WHITE, GOLD.light, BLUE.light, VIOLET.base))
     return [
         place(0, -1, line(edge, MEADOW.line, 6, opacity=0.25)),
         path(cake, linear(BROWN.base, BROWN.shade, BROWN.line)),
-        clipped(cake, icing(drip_stops(-8, 712, 1.3), 40, lambda x: crest(x) + 22, (6, 11, 5, 8),
+        clipped(cake, icing(drip_stops(-8, 712, 24.2, gap=TIGHT_GAPS), 40, lambda x: crest(x) + 22, (6, 11, 5, 8),
                             frosting, BROWN.line),
                 place(0, 3.5, line(edge, WHITE, 2, opacity=0.7))),
         line(edge, frosting.line), strands,

@@ -6,7 +6,9 @@ UI = "images/ui/"
 
 FRAME = Ramp("#ffd9ee", "#ffa9d8", "#e07bbd", "#a8388f")
 PAPER = linear("#fff8e6", "#ffeed6")
-SPRINKLES = (BLUE.base, GOLD.base, PINK.base, TEAL.base, ORANGE.base, VIOLET.base)
+CONFETTI = (BLUE.base, GOLD.base, PINK.base, TEAL.base, ORANGE.base, VIOLET.base)
+# Icing on the interface hangs in wide lobes with narrow gaps between them.
+TIGHT_GAPS = (0.32, 0.4)
 
 
 def key_cap(w, h, radius, ramp, lip=3):
@@ -54,27 +56,13 @@ def close_button(side):
     return place(0, 0, button(20.5, 18.6, 32, 31, 16, RED, cross_glyph(RED, 5.5)), scale=side / 41)
 
 
-def sprinkles(*spots, length=4, colours=SPRINKLES):
-    """Sugar strands, one at each (x, y, angle)."""
-    return [place(x, y, line(f"M{-length / 2} 0h{length}", colours[i % len(colours)], length * 0.6),
-                  angle=angle) for i, (x, y, angle) in enumerate(spots)]
-
-
-def drip_stops(left, right, size=1):
-    """Uneven places between two edges for `drips` to hang from."""
-    spans = (19, 7, 24, 6, 15, 7.5, 22, 6, 13, 7)
-    xs = [left]
-    while xs[-1] < right:
-        xs.append(xs[-1] + spans[(len(xs) - 1) % len(spans)] * size)
-    return xs
-
-
 def popup_frame(w, h, band=None, sprinkled=True):
     """A pink frame round cream paper, iced from the top down to `band` to carry a title."""
     paper = (9, 8.5, w - 18, h - 22, 14)
-    corner = sprinkles((29, 14.5, 20), (17, 19, -50), (14.5, 33, 75), (42, 14, -25))
+    corner = sprinkles([(29, 14.5, 20), (17, 19, -50), (14.5, 33, 75), (42, 14, -25)],
+                       colours=CONFETTI)
     heading = band and [
-        icing(drip_stops(6, w), 0, band, (4.5, 7, 3.5, 5.5)),
+        icing(drip_stops(6, w, 18.6, gap=TIGHT_GAPS), 0, band, (4.5, 7, 3.5, 5.5)),
         sprinkled and [corner, flipped(corner, about=w / 2)]]
     return [
         rect(1, 3, w - 2, h - 3, 22, FACE_INK, opacity=0.25),

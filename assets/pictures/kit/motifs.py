@@ -1,15 +1,18 @@
 """Small drawings that recur all over the game."""
 
+import random
+
 from .geometry import arc, drips, polar, star_path
 from .palette import GOLD, WHITE, Ramp
 from .svg import OUTLINE, circle, ellipse, group, join, line, linear, path, place, radial, shared
 
 __all__ = [
-    "ICING", "coin", "contact_shadow", "icing", "plump", "shine", "sparkle", "star", "streak",
-    "tube",
+    "ICING", "SPRINKLES", "coin", "contact_shadow", "drip_stops", "icing", "plump", "shine",
+    "sparkle", "sprinkles", "star", "streak", "tube",
 ]
 
 ICING = Ramp("#ffffff", "#fff0f8", "#ffe3f2", "#f3b0d6")
+SPRINKLES = ("#ffe94d", "#5fd0ff", WHITE, "#ff6cb3", "#9dff7a", "#b77cff")
 
 
 def streak(d, width=2, dot=None, opacity=0.85):
@@ -46,6 +49,24 @@ def icing(xs, top, base, depths, ramp=ICING, shadow="#a85a3a"):
     """A band of icing from `top` down to its drips, to be clipped to whatever it covers."""
     d = f"M{drips(xs, base, depths)}V{top}H{xs[0]}Z"
     return place(1, 2.5, path(d, shadow, opacity=0.3)) + path(d, ramp.fill, ramp.line, 1)
+
+
+def drip_stops(left, right, lobe, seed=0, gap=(0.55, 0.72)):
+    """Uneven `xs` for `drips` between two edges: lobes about `lobe` wide, and between them
+    narrower stretches of `gap` times that."""
+    dice = random.Random(seed)
+    xs = [left]
+    while xs[-1] < right:
+        xs.append(xs[-1] + lobe * dice.uniform(*((0.8, 1.25) if len(xs) % 2 else gap)))
+    return xs
+
+
+def sprinkles(spots, length=4, colours=SPRINKLES):
+    """Sugar strands, one at each (x, y) or (x, y, angle); those without an angle lie every which
+    way."""
+    return join(
+        place(x, y, line(f"M{-length / 2} 0h{length}", colours[i % len(colours)], length * 0.55),
+              angle=turn[0] if turn else i * 67 + 25) for i, (x, y, *turn) in enumerate(spots))
 
 
 def sparkle(x, y, radius, colour=WHITE, **attributes):

@@ -22,7 +22,7 @@ def knoll(x, y, reach, height, ramp, topping, pointed=False):
     d = (f"M{-reach} 0C{point((-reach * waist, -height * 0.5))} "
          f"{point((-reach * crown, -height))} 0 {-height}"
          f"S{point((reach * waist, -height * 0.5))} {reach} 0Q0 6 {-reach} 0Z")
-    cap = icing(drip_stops(reach, -reach, reach, 6), -height - 2, -height * 0.66, (3, 5.5, 4),
+    cap = icing(drip_stops(-reach, reach, 6, reach), -height - 2, -height * 0.66, (3, 5.5, 4),
                 topping, ramp.line)
     flank = ellipse(reach, -height * 0.3, reach * 0.72, height, ramp.line, opacity=0.15)
     return place(x, y, solid(d, ramp, cap, flank, pen=PEN))
@@ -65,7 +65,7 @@ def bubblegum():
     """An iced bun with a gumball machine."""
     bun = Slab(14, 56, 18, 12)
     return [bun.afloat(CARAMEL), bun.iced(PINK), bun.top(CANDYFLOSS, 7),
-            sprinkles(bun.around(11, 1.5, 0.97), 0.75), lane(0, 13, 28, ICING),
+            sprinkles(bun.around(11, 1.5, 0.97), 3), lane(0, 13, 28, ICING),
             model(-35, 12, 0.17, trees.blossom_tree), gumball_machine(0, 11),
             lolly(31, 9, 9, sweets.BLUE_SWIRL), lolly(43, 18, 6.5, sweets.ORANGE_SWIRL),
             soap_bubble(46, -33, 6), soap_bubble(27, -40, 4), soap_bubble(-22, 19, 5)]
@@ -94,7 +94,7 @@ def sundae():
             place(18, -12, candy_cane("M0 0V-32", 5, CHOCOLATE, PEN), angle=26),
             sweets.scoop(0, -20, 21, berry, PEN), sweets.scoop(-19, 4, 20, ICE, PEN),
             sweets.scoop(19, 4, 20, CANDYFLOSS, PEN), cherry(0, -41, 5),
-            sprinkles([(-4, -24), (8, -28), (10, -19), (22, -3), (29, 3), (-16, -3)], 0.8),
+            sprinkles([(-4, -24), (8, -28), (10, -19), (22, -3), (29, 3), (-16, -3)], 3.2),
             door(0, 22, 11, 14, GOLD.fill, NIGHT.shade), lane(0, 22, 35, berry),
             model(47, 20, 0.2, trees.fir, VIOLET, SNOW),
             model(-48, 16, 0.16, trees.fir, VIOLET, SNOW)]
@@ -118,7 +118,7 @@ def funfair():
     jelly = Slab(15, 56, 18, 13)
     flutes = (line(f"M{point(at)}v6", WHITE, 1.8, opacity=0.5) for at in jelly.around(13, 3))
     return [jelly.afloat(GREEN, flutes), jelly.iced(ICING), jelly.top(LIME, 4),
-            sprinkles(jelly.around(11, 1.5), 0.6), big_wheel(-20, -24, 22),
+            sprinkles(jelly.around(11, 1.5), 2.4), big_wheel(-20, -24, 22),
             place(25, 12, jelly_mould(22, 34, RED, 2, 0.8)), whipped_cream(25, -21, 8, 0.8),
             lane(-6, 13, 30, PINK), model(-42, 20, 0.12, trees.cherry_tree),
             flower(22, 24, 2.8), flower(-26, 24, 2.4, PINK.base)]

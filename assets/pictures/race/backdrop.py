@@ -49,7 +49,7 @@ def dome_icing(top, reach):
     """The layer that takes the second colour."""
     cap = dome_cap(top, reach)
     grains = [(reach * x, top + y) for x, y in ((0.09, 17), (0.2, 12), (0.26, 23), (0.38, 22))]
-    strands = sprinkles(grains, 0.8, ("#ff9cc6", "#8fd6ff", "#ffd76a", "#c6a4ff"))
+    strands = sprinkles(grains, 3.2, ("#ff9cc6", "#8fd6ff", "#ffd76a", "#c6a4ff"))
     return [clipped(dome(top - 1, reach + 1),
                     path(cap, linear((0.5, WHITE), (1, "#efe6f2")), "#dcc4dc", 1)),
             clipped(cap, line(dome(top - 1, reach + 1), "#dcc4dc", 1)), strands, flipped(strands)]
@@ -139,7 +139,7 @@ def pyramid(x, y, reach, height, ramp, topping, pen=0):
     grooves = [place(0, drop, lattice(-reach, -height, reach, corner[1], cell, colour, cell * 0.11,
                                       opacity=0.7))
                for drop, colour in ((cell * 0.1, ramp.light), (0, ramp.shade))]
-    tip = icing(drip_stops(reach, -reach * 0.5, reach * 0.5, max(reach * 0.11, 5)), -height,
+    tip = icing(drip_stops(-reach * 0.5, reach * 0.5, max(reach * 0.11, 5), reach), -height,
                 -height * 0.72, [height * share for share in (0.04, 0.08, 0.05)], topping,
                 ramp.line)
     flank = path(polygon([(0, -height), (reach, 0), corner]), ramp.line, opacity=0.22)
@@ -219,7 +219,7 @@ def cupcake_hill():
     return [solid(case, VIOLET, pleats, pen=1),
             (ellipse(*roll, CANDYFLOSS.fill, CANDYFLOSS.line, 1) for roll in rolls),
             sprinkles([(-44, -86), (-20, -80), (8, -82), (36, -84), (-28, -104), (0, -102),
-                       (28, -106), (-10, -124), (14, -126), (52, -92)], 1.2),
+                       (28, -106), (-10, -124), (14, -126), (52, -92)], 4.8),
             cherry(0, -142, 8)]
 
 

@@ -16,9 +16,6 @@ MINT = Ramp("#e2fff2", "#9cf2d0", "#52d4b0", "#1c8f7c")
 CANDYFLOSS = Ramp("#fff0f8", "#ffbfe2", "#f78ac6", "#bf3f8c")
 STONE = Ramp("#e6dcfa", "#b3a6de", "#8878c2", "#54468f")
 
-SPRINKLES = ("#ffe94d", "#5fd0ff", WHITE, "#ff6cb3", "#9dff7a", "#b77cff")
-
-
 def prop(name, width, height):
     """Decorates a function that draws a standing thing, with the origin under its foot."""
     def decorate(draw):
@@ -61,12 +58,6 @@ def cherry(x, y, radius, pen=1):
     return place(x, y, stalk, scale=radius) + bead(x, y, radius, RED, pen)
 
 
-def sprinkles(points, size=1, colours=SPRINKLES):
-    """One sugar strand at each point."""
-    return join(place(x, y, line("M-2 0H2", colours[i % len(colours)], 2.2), scale=size,
-                      angle=i * 67 + 25) for i, (x, y) in enumerate(points))
-
-
 def scatter(seed, count, left, top, right, bottom):
     """Points spread evenly but irregularly over a box."""
     dice = random.Random(seed)
@@ -76,16 +67,6 @@ def scatter(seed, count, left, top, right, bottom):
         points.append(max(tries, key=lambda p: min(
             ((p[0] - x) ** 2 + (p[1] - y) ** 2 for x, y in points), default=0)))
     return points
-
-
-def drip_stops(seed, left, right, lobe):
-    """Uneven `xs` for `drips`, with lobes about `lobe` wide."""
-    dice = random.Random(seed)
-    xs = [left]
-    while xs[-1] < right:
-        xs.append(xs[-1] + lobe * (dice.uniform(0.8, 1.25) if len(xs) % 2
-                                   else dice.uniform(0.55, 0.72)))
-    return xs
 
 
 def lattice(left, top, right, bottom, step, colour, pen, **attributes):

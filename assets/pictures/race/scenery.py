@@ -24,7 +24,7 @@ def crumbs():
               (29, -18, 2.6, MINT))
     return [([contact_shadow(x + 0.6, y + size, size * 1.7, size * 0.7), bead(x, y, size, ramp, 0)]
              for x, y, size, ramp in pearls),
-            sprinkles([(-16, -22), (-12, -8), (15, -23), (25, -6)], 1.1)]
+            sprinkles([(-16, -22), (-12, -8), (15, -23), (25, -6)], 4.4)]
 
 
 def ripples(colour):

@@ -24,7 +24,7 @@ def fir(ramp, topping=None, pen=OUTLINE):
     yield rect(-8, -26, 16, 11, 0, BROWN.line, opacity=0.4)
     fill = linear(ramp.light, ramp.base, ramp.shade, start=(0.15, 0.1), end=(0.85, 0.9))
     for i, (y, reach, height, tip) in enumerate(tiers):
-        poured = topping and icing(drip_stops(i, -reach, reach, 11), y - height - 9,
+        poured = topping and icing(drip_stops(-reach, reach, 11, i), y - height - 9,
                                    y - (24 if i < 2 else 30), (4, 8, 5), topping, ramp.line)
         shadow = i < 2 and place(2, 8, path(bough(*tiers[i + 1]), ramp.line, opacity=0.3))
         yield solid(bough(y, reach, height, tip), ramp, poured, shadow, fill=fill, pen=pen)
@@ -117,7 +117,7 @@ def candyfloss_tree():
     floss = Ramp("#f0fcff", "#a6e4ff", "#6cb8f7", "#3a72c8")
     clumps = ((0, -101, 23), (-22, -80, 20), (22, -80, 20), (0, -72, 22))
     return [candy_cane("M0-5V-60", 7, PINK, 2), foliage(clumps, floss, 2.2),
-            sprinkles([(-24, -84), (-4, -108), (12, -98), (28, -78), (4, -68)], 1.6,
+            sprinkles([(-24, -84), (-4, -108), (12, -98), (28, -78), (4, -68)], 6.4,
                       (PINK.base, GOLD.base))]
 
 

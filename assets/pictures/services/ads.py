@@ -1,6 +1,6 @@
 """The game's own furniture round advertisements."""
 
-from ..interface.widgets import FRAME, button, lettering, play_glyph, rays, sprinkles
+from ..interface.widgets import CONFETTI, FRAME, button, lettering, play_glyph, rays
 from ..kit import *
 from .game_cards import GAMES
 from .more_games import maker_mark
@@ -12,8 +12,8 @@ UNRATED = Ramp("#f2f0fa", "#dedaee", "#c6c0de", "#9a92bd")
 @picture("lib_ads/lib_ads_banner.png", 570, 60)
 def banner_border():
     """The tray that a banner lies on, hanging from the screen's edge either way up."""
-    strands = sprinkles((22, 18, -40), (44, 34, 30), (68, 16, 70), (88, 38, -20), (26, 42, 80),
-                        length=6)
+    strands = sprinkles([(22, 18, -40), (44, 34, 30), (68, 16, 70), (88, 38, -20), (26, 42, 80)],
+                        6, CONFETTI)
     return [rect(1, -20, 568, 80, 16, FACE_INK, opacity=0.25),
             rect(1, -20, 568, 77.5, 16, FRAME.base, FRAME.line),
             rect(5, -20, 560, 73.5, 12, ICING.fill), strands, flipped(strands, about=285)]

@@ -1,6 +1,6 @@
 """The games on the fallback list of the more-games screen."""
 
-from ..interface.widgets import lettering, rays, sprinkles
+from ..interface.widgets import lettering, rays
 from ..kit import *
 from .more_games import CROSS
 
@@ -60,7 +60,7 @@ def muffin():
         contact_shadow(48, 88, 30, 5, BROWN.shade),
         place(48, 55, path(case, TEAL.fill, TEAL.line), face(0, 15, 8.5, 1),
               path(cream, PINK.ball, PINK.line), line("M-22-14Q-6-6 14-15", PINK.shade),
-              sprinkles((-20, -4, 30), (-6, -2, -40), (9, -4, 20), (22, -5, -60), (8, -21, 40),
+              sprinkles([(-20, -4, 30), (-6, -2, -40), (9, -4, 20), (22, -5, -60), (8, -21, 40)],
                         colours=(WHITE, GOLD.light, BLUE.light)),
               streak("M-18-18Q-16-24-9-24"), circle(1, -37, 6.5, RED.ball, RED.line),
               shine(1, -37, 4, 1.4))]

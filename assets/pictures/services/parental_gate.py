@@ -2,7 +2,7 @@
 
 import math
 
-from ..interface.widgets import (FRAME, close_button, cross_glyph, drip_stops, glyph, key_cap,
+from ..interface.widgets import (FRAME, TIGHT_GAPS, close_button, cross_glyph, glyph, key_cap,
                                  tick_glyph)
 from ..kit import *
 
@@ -21,7 +21,7 @@ def panel():
     head = Ramp(VIOLET.base, VIOLET.shade, "#6c28c8", VIOLET.line)
     return [rect(0.75, 0.75, 181.5, 263.5, 14, linear(FRAME.light, FRAME.base), FRAME.line),
             clipped(rect(*paper), rect(*paper, WHITE), rect(0, 101, 183, 170, 0, "#eadcff"),
-                    icing(drip_stops(-2, 183, 0.8), 0, 64, (3, 5, 2.5, 4), head, VIOLET.light),
+                    icing(drip_stops(-2, 183, 14.9, gap=TIGHT_GAPS), 0, 64, (3, 5, 2.5, 4), head, VIOLET.light),
                     circle(47.5, 35.5, 25.5, WHITE), circle(47.5, 35.5, 23, "#b4ecff")),
             rect(*paper, None, FRAME.line, 1), streak("M8 24V17Q8 8 17 8H22", 1.8, opacity=0.6),
             sparkle(80, 14, 3, GOLD.light), sparkle(15, 53, 3.5, GOLD.light)]
