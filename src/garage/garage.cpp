@@ -4,6 +4,7 @@
 #include "car/decoration.hpp"
 #include "core/effects/bounce.hpp"
 #include "core/scene_names.hpp"
+#include "garage/garage_log.hpp"
 #include "garage/hooks.hpp"
 #include "garage/painting/painting_room.hpp"
 #include "garage/pictures.hpp"
@@ -41,6 +42,8 @@ ref<room> build(group& parent, const workshop& shared) {
 constexpr by_id<ref<room> (*)(group&, const workshop&), garage::room_count> room_builders{
     build<painting_room>,     build<wheel_shop>,  build<sticker_studio>,
     build<decoration_studio>, build<engine_shop>, build<tank_shop>};
+constexpr by_id<std::string_view, garage::room_count> room_names{
+    "painting_room", "wheels_room", "stickers_room", "decoration_room", "engine_shop", "tank_shop"};
 
 ref<image> add_wall(const context& game, group& parent) {
   auto wall = parent.add_image(garage_picture("bg"), wall_size, {game.edges().left, 340});
@@ -123,6 +126,7 @@ ref<image> garage::add_step_button(std::string_view name, double at_x, std::func
 
 room& garage::room_at(int step) {
   if (!rooms_[step]) {
+    garage_log(game, "building {}", room_names[step]);
     rooms_[step] = room_builders[step](*front_, {game, *car_, *interface, paint_, pumps_});
     rooms_[step]->alpha = 0;
   }
@@ -136,6 +140,7 @@ void garage::begin_step(int direction) {
   cancel_timer("delay");
   stepping_ = touch_disable_->hold(*this);
   game.step_id += direction;
+  garage_log(game, "step {} to {}", game.step_id - direction, game.step_id);
   update_back_button();
 }
 
@@ -184,6 +189,7 @@ void garage::arrive() {
 }
 
 void garage::leave() {
+  garage_log(game, "leaving for the map");
   interface->disable_touch();
   continue_after(pumps_.go_out() / 2, [this] {
     fade_out_room(tank_step);
@@ -222,6 +228,7 @@ void garage::continue_after(milliseconds wait, std::function<void()> action) {
 }
 
 void garage::clear_car() {
+  garage_log(game, "clearing car {}", car_->id);
   const car_progress& factory_fresh = game.stats.default_stats.cars[car_->id];
   car_->draw_wheel(1, factory_fresh.wheel1);
   car_->draw_wheel(2, factory_fresh.wheel2);

@@ -1,6 +1,7 @@
 #include "garage/paint_keeper.hpp"
 
 #include "car/car.hpp"
+#include "garage/garage_log.hpp"
 #include "platform/runtime.hpp"
 
 namespace zumbelo {
@@ -38,7 +39,7 @@ void paint_keeper::save() {
   if (car_.paint.save_snapshot()) {
     unsaved_paint_ = false;
   } else if (unsaved_paint_) {
-    car_.game.debug_log("GAME CUSTOMIZATION", "could not save the paint");
+    garage_log(car_.game, "could not save the paint of car {}", car_.id);
     restart_autosave();
   }
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "garage/garage_visit.hpp"
 
 namespace zumbelo {
@@ -105,6 +107,22 @@ TEST(garage, the_bin_takes_off_everything_but_engine_and_tank) {
   EXPECT_TRUE(cleared.stickers.empty() && cleared.decorations.empty());
   for (const char* part : {"wheel_7.png", "sticker_4.png", "decoration_2.png"}) {
     EXPECT_FALSE(game.shows(part)) << part;
+  }
+}
+
+TEST(garage, a_debug_build_tells_where_the_child_goes_and_a_release_build_is_silent) {
+  for (const bool debug : {false, true}) {
+    garage_visit game(debug ? std::vector<std::string>{"--debug"} : std::vector<std::string>{});
+    testing::internal::CaptureStderr();
+    game.enter(scene_names::game_factory);
+    game.press("car4_normal.png", 6s);
+    game.go_to_room(wheel_step);
+    const std::string lines = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(lines.find("GAME "), debug ? lines.find("GAME FACTORY (") : std::string::npos);
+    if (!debug) continue;
+    EXPECT_THAT(lines, testing::ContainsRegex(R"(GAME FACTORY \([0-9]+\): car 4 rolls out)"));
+    EXPECT_THAT(lines, testing::ContainsRegex(R"(GAME CUSTOMIZATION\([0-9]+\): step 1 to 2)"));
   }
 }
 

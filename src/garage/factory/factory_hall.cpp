@@ -37,6 +37,7 @@ constexpr double belts_span = 570;
 constexpr double selected_glow = 0.7;
 constexpr milliseconds glow_time = 250ms;
 constexpr milliseconds roll_time = 1500ms;
+constexpr std::string_view log_tag = "GAME FACTORY";
 
 }  // namespace
 
@@ -99,6 +100,7 @@ void factory_hall::add_bay(group& floor, const belt_place& place) {
 }
 
 void factory_hall::touch_car(const bay& touched, bool silent) {
+  game.debug_log(log_tag, "touched car {}", touched.car->id);
   if (touched.lock.is_locked()) {
     touched.lock.offer([this, &touched] { touch_car(touched, true); });
     return;
@@ -132,6 +134,7 @@ void factory_hall::confirm(const bay& chosen) {
 }
 
 void factory_hall::roll_out(const bay& chosen) {
+  game.debug_log(log_tag, "car {} rolls out to the garage", chosen.car->id);
   game.sounds.play_sound("strip_roll");
   interface->disable_touch();
 
@@ -145,6 +148,7 @@ void factory_hall::roll_out(const bay& chosen) {
 }
 
 void factory_hall::store_choice(const bay& chosen) {
+  game.debug_log(log_tag, "selected car {}", chosen.car->id);
   game.stats.data.selected_car = chosen.car->id;
   game.stats.save();
 }
