@@ -17,6 +17,8 @@ class padlock {
   padlock(game_interface& ui, item_kind kind, int id, group& parent, point at, double scale = 1);
 
   bool is_locked() const { return item_->is_locked(); }
+  /// Null for an item that was free from the start.
+  display_object* shown() const { return item_->lock.get(); }
 
   /// Lets go of the finger and opens the unlock popup; `color` is the paint of a spray's preview.
   void offer(std::function<void()> on_bought = {}, int color = 1) const;

@@ -126,6 +126,42 @@ TEST(garage, a_debug_build_tells_where_the_child_goes_and_a_release_build_is_sil
   }
 }
 
+TEST(garage, the_factorys_cars_and_the_engines_show_whole_on_every_screen) {
+  const std::pair<const char*, const char*> screens[]{
+      {"1136x640", "0"}, {"1136x640", "30"}, {"1024x768", "0"}, {"1024x768", "30"}};
+  std::vector<double> wide_layout;
+  for (const auto& [size, inset] : screens) {
+    SCOPED_TRACE(fmt::format("{} with {} cut out", size, inset));
+    garage_visit game({"--size", size, "--safe-inset", inset});
+    const double safe = game.game().utils.get_safe_offset();
+    const double left = game.game().edges().left + safe - 0.5;
+    const double right = game.game().edges().right - safe + 0.5;
+    const auto expect_whole = [&](const std::string& picture) {
+      const bounds box = game.find(picture).box;
+      EXPECT_GE(box.left, left) << picture;
+      EXPECT_LE(box.right, right) << picture;
+      return box.centre().x;
+    };
+
+    game.enter(scene_names::game_factory);
+    std::vector<double> layout;
+    for (int id = 1; id <= car_count; ++id) {
+      layout.push_back(expect_whole(fmt::format("car{}_normal.png", id)));
+    }
+
+    game.open_garage(engine_step);
+    for (int id = 1; id <= upgrade_count; ++id) {
+      layout.push_back(expect_whole(fmt::format("engine_{}.png", id)));
+    }
+    // Where everything fits, nothing moves.
+    if (std::string_view(size) == "1136x640") {
+      if (wide_layout.empty()) wide_layout = layout;
+      EXPECT_EQ(layout, wide_layout);
+      EXPECT_NEAR(layout.back(), constants::engines[upgrade_count].x, 0.01);
+    }
+  }
+}
+
 TEST(wheel_shop, owned_wheels_come_first_and_only_a_drop_on_a_wheel_fits_one) {
   garage_visit game;
   game.stats().prices.wheels[12] = 0;

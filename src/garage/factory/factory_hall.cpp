@@ -49,6 +49,7 @@ factory_hall::factory_hall(game_context& owner)
 
   const auto middle = add_layer("middle");
   for (const belt_place& place : factory_belts) add_bay(*middle, place);
+  keep_cars_in_sight();
   for (const bay& each : bays_) {
     on_finger_down(*each.car, [this, &each] { touch_car(each, false); });
   }
@@ -97,6 +98,28 @@ void factory_hall::add_bay(group& floor, const belt_place& place) {
   const point lock_at = parked->position() + point{0, -70};
   bays_.push_back(
       {strip, glow, parked, {*interface, item_kind::car, place.car_id, floor, lock_at}});
+}
+
+// Where a notch cuts into a side of the screen, the cars of that side move in along their belts
+// until they show whole.
+void factory_hall::keep_cars_in_sight() {
+  const double safe = game.utils.get_safe_offset();
+  const bounds& edges = game.edges();
+  double left_cut = 0;
+  double right_cut = 0;
+  for (const bay& each : bays_) {
+    const bounds seen = each.car->content_bounds();
+    left_cut = std::max(left_cut, edges.left + safe - seen.left);
+    right_cut = std::max(right_cut, seen.right - (edges.right - safe));
+  }
+  for (const bay& each : bays_) {
+    // The left column's belts are mirrored.
+    const double inward = each.strip->scale_x < 0 ? left_cut : -right_cut;
+    const std::array<display_object*, 3> parts{each.glow.get(), each.car.get(), each.lock.shown()};
+    for (display_object* part : parts) {
+      if (part) part->x += inward;
+    }
+  }
 }
 
 void factory_hall::touch_car(const bay& touched, bool silent) {

@@ -30,6 +30,7 @@ class factory_hall : public game_object {
   void add_wall_map(group& wall);
   void swing_map(double angle);
   void add_bay(group& floor, const belt_place& place);
+  void keep_cars_in_sight();
   void touch_car(const bay& touched, bool silent);
   void select(const bay& chosen);
   void confirm(const bay& chosen);

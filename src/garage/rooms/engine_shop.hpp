@@ -10,7 +10,7 @@ class engine_shop : public upgrade_shop {
   explicit engine_shop(const workshop& shared);
 
  private:
-  void add_engine(int id);
+  void add_engine(int id, double scale);
   void touch(int id, const padlock& lock);
   void offer_after_roar(int id, const padlock& lock);
   void shake(int id, double factor, int swing = 0);
