@@ -101,7 +101,9 @@ void decoration_shelf::take(const ref<decoration>& object) {
 void decoration_shelf::pack() {
   shelf_row row(left_margin_, 25);
   for (entry& each : entries_) each.x = row.place(shelf_width(*each.object));
-  set_content_length(row.end());
+  // The scroll reaches past the last one by half its full width, as it is when lifted.
+  set_content_length(entries_.empty() ? row.end()
+                                      : entries_.back().x + entries_.back().object->size.width / 2);
 }
 
 void decoration_shelf::slide_into_place() const {
