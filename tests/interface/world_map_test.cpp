@@ -29,7 +29,9 @@ TEST(world_map, a_locked_island_points_to_where_play_goes_on) {
   test.wait(2s);
   test.press(island_picture(9), 0ms);
   EXPECT_TRUE(bounces(test, island_picture(3)));
-  EXPECT_NEAR(test.find(island_picture(3)).centre().x, content_centre.x, 60);
+  // The map's left shore lies 20 in from the screen's edge; the island comes to rest a quarter of
+  // its own width left of the middle of that, whatever its rings and props take up.
+  EXPECT_NEAR(test.find(island_picture(3)).centre().x, content_centre.x + 20 - 120 / 4.0, 0.5);
   EXPECT_EQ(test.scene(), "game_map");
 }
 

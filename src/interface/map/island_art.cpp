@@ -90,8 +90,8 @@ std::string map_picture(std::string_view name) {
   return fmt::format("images/map_worlds/{}.png", name);
 }
 
-void add_island_picture(group& parent, int island) {
-  parent.add_image(map_picture(std::to_string(island)), islands[island].size);
+ref<image> add_island_picture(group& parent, int island) {
+  return parent.add_image(map_picture(std::to_string(island)), islands[island].size);
 }
 
 prop_list add_island_props(group& parent, int island) {

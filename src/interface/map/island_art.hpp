@@ -12,7 +12,7 @@ namespace zumbelo {
 /// The file of one of the map's pictures: `map_picture("bg")`.
 std::string map_picture(std::string_view name);
 
-void add_island_picture(group& parent, int island);
+ref<image> add_island_picture(group& parent, int island);
 
 /// The island's bear, fog, stars and so on, at rest; some islands have none.
 std::vector<ref<image>> add_island_props(group& parent, int island);

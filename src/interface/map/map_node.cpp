@@ -42,9 +42,9 @@ map_node::map_node(context& owner, int node_id) : base_object(owner), id(node_id
   set_position(layouts[id].at);
   add_rings();
   if (id == factory_node) {
-    add_image(map_picture("factory"), {165, 135});
+    picture_ = add_image(map_picture("factory"), {165, 135});
   } else {
-    add_island_picture(*this, id);
+    picture_ = add_island_picture(*this, id);
     add_cup();
     const auto props = add_island_props(*this, id);
     if (is_unlocked()) animate_island_props(props, id);

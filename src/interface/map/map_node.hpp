@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/base_object.hpp"
+#include "platform/display/image.hpp"
 
 namespace zumbelo {
 
@@ -14,6 +15,8 @@ class map_node : public base_object {
   bool is_unlocked() const;
   /// Bounces to catch the eye, unless it is doing so already.
   void beckon();
+  /// Of the island or the factory itself, without its rings and props.
+  double picture_width() const { return picture_->size.width; }
 
   const int id;
 
@@ -23,6 +26,7 @@ class map_node : public base_object {
   void start_ring(image& ring);
 
   std::array<ref<image>, 8> rings_;
+  ref<image> picture_;
 };
 
 /// The look of what is still locked.

@@ -159,7 +159,7 @@ void world_map::hint_island(std::optional<int> id) {
   if (!id) return;
   map_node& node = *nodes_[*id];
   const double seen_width = game.edges().width();
-  const double centred = seen_width / 2 - node.x - node.width() / 4;
+  const double centred = seen_width / 2 - node.x - node.picture_width() / 4;
   const double target = std::clamp(centred, seen_width - hint_reach, 0.0);
   map_scroll_->scroll_to(target, 2ms * std::abs(target - map_scroll_->offset()),
                          [&node] { node.beckon(); });
