@@ -93,6 +93,8 @@ void shop_popup::set_video_increase(int coins) {
 
 void shop_popup::press_video_box() {
   if (!video_ready_ || box_bouncing_) return;
+  // It grows as it bounces, over the board's other pieces.
+  box_->to_front();
   box_bouncing_ = true;
   game.sounds.buttonSound();
   press_bounce(*box_, [this] {
