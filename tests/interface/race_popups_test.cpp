@@ -1,3 +1,4 @@
+#include "interface/firework_show.hpp"
 #include "interface/interface_game.hpp"
 
 namespace zumbelo {
@@ -73,6 +74,29 @@ TEST(level_completed, only_the_first_twelfth_level_wins_the_cup) {
   test.wait(3500ms);
   test.press("button_forward.png");
   EXPECT_EQ(test.scene(), "game_map");
+}
+
+TEST(fireworks, fly_fifteen_at_most_and_each_explosion_frees_a_place) {
+  interface_game test;
+  test.enter_track();
+  firework_show& show = *test.ui().fireworks;
+  // Each rocket is heard as it starts; the waits let the sounds end, lest the mixer run out of
+  // channels.
+  const auto launch_twenty = [&] {
+    for (int i = 0; i < 20; ++i) show.fire_rocket({240, 320}, show);
+    return test.count_sounds("fire_start");
+  };
+  EXPECT_EQ(launch_twenty(), 15);
+  test.wait(1500ms);
+  EXPECT_EQ(test.count_sounds("fire_bum"), 15);
+  test.wait(5s);
+  EXPECT_EQ(launch_twenty(), 15);
+
+  // The end of the race takes the rockets in flight away, and with them their count.
+  test.wait(500ms);
+  show.clear();
+  test.wait(5s);
+  EXPECT_EQ(launch_twenty(), 15);
 }
 
 TEST(continue_popup, takes_its_price_once_or_holds_the_clock_for_the_shop) {

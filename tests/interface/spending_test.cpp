@@ -80,6 +80,38 @@ TEST(unlock_popup, comes_back_when_the_shop_has_made_up_the_price) {
   EXPECT_EQ(test.unlocks, 1);
 }
 
+TEST(unlock_popup, draws_each_kind_of_item_at_half_its_size_or_less_beside_the_price) {
+  const struct {
+    item_kind kind;
+    int id;
+  } items[] = {{item_kind::spray, 2},      {item_kind::wheel, 3},  {item_kind::sticker, 5},
+               {item_kind::decoration, 7}, {item_kind::engine, 2}, {item_kind::tank, 3},
+               {item_kind::car, 2}};
+  interface_game test;
+  test.enter_track();
+  for (const auto& item : items) {
+    SCOPED_TRACE(to_string(item.kind));
+    const auto popup = test.ui().new_unlock_popup(
+        {.name = item.kind, .id = item.id, .obj = std::make_shared<locked_item>(75)});
+    test.wait(1s);
+    // The track's own pictures are all the interface's; what else is seen is the item.
+    std::optional<bounds> drawn;
+    for (const screen_node& node : test.tree()) {
+      if (node.image.empty() || node.image.starts_with("images/ui/")) continue;
+      drawn = drawn ? drawn->joined(node.box) : node.box;
+    }
+    ASSERT_TRUE(drawn);
+    EXPECT_LE(drawn->width(), 80.01);
+    EXPECT_LE(drawn->height(), 60.01);
+    EXPECT_LT(drawn->right, test.find("75").box.left);
+    if (item.kind == item_kind::wheel) {
+      EXPECT_NEAR(drawn->width(), 50, 0.01);
+    }
+    popup->destroy();
+    test.wait(100ms);
+  }
+}
+
 TEST(shop, the_first_video_of_a_day_pays_ten_and_the_others_five) {
   const struct {
     int seconds_later;
