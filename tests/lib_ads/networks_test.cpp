@@ -5,6 +5,7 @@
 #include "lib_ads/ads_rig.hpp"
 #include "lib_ads/debug/debug_column.hpp"
 #include "platform/device/plugins.hpp"
+#include "platform/time/wall_clock.hpp"
 
 namespace zumbelo {
 namespace {
@@ -483,6 +484,38 @@ TEST(adapters, vungle_answers_for_a_silent_plugin_on_ios_only_and_only_once) {
     rig.adapter->onSystemEvent(system_event_type::exit);
     rig.wait(16s);
     EXPECT_THAT(rig.raised, IsEmpty());
+  }
+}
+
+TEST(adapters, say_in_their_debug_lines_why_nothing_followed) {
+  struct line_case {
+    const char* key;
+    std::function<void(adapter_rig&)> act;
+    const char* line;
+    bool printed = true;
+  };
+  const line_case cases[]{
+      {"chartboost", [](adapter_rig& rig) { rig.adapter->show_interstitial(entry); },
+       "LIB_ADS_CHARTBOOST (1800000000): show_interstitial false"},
+      {"chartboost", [](adapter_rig& rig) { rig.adapter->show_interstitial(entry); },
+       "interstitial not ready", false},
+      {"unityads",
+       [](adapter_rig& rig) { rig.say("UnityAdsEvent", "unityads", "banner", "loaded"); },
+       "LIB_ADS_UNITYADS (1800000000): placement type not set yet: banner"},
+      {"huawei", [](adapter_rig& rig) { rig.adapter->onSystemEvent(system_event_type::suspend); },
+       "applicationSuspend", false},
+      {"inmobi", [](adapter_rig& rig) { rig.adapter->onSystemEvent(system_event_type::suspend); },
+       "LIB_ADS_INMOBI (1800000000): applicationSuspend"}};
+  for (const line_case& tried : cases) {
+    adapter_rig rig{tried.key, {.debug = true}};
+    rig.platform.clock().set(1800000000);
+    rig.platform.plugins().script(rig.tasks, "", [](const plugin_call&) { return json(false); });
+    rig.adapter->init(params);
+    testing::internal::CaptureStderr();
+    tried.act(rig);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find(tried.line) != std::string::npos, tried.printed)
+        << tried.key << ": " << printed;
   }
 }
 

@@ -63,10 +63,16 @@ struct network {
   bool has_api_debug = false;
   /// An `init` without `pid` does not count, so that a later one may.
   bool init_needs_pid = false;
+  /// Without a plugin there is nothing to hear, so it does not listen for its events.
+  bool listens_only_with_plugin = false;
+  /// Counts a load or a show for analytics even when the hook lacks the id that the call needs.
+  bool logs_every_call = false;
 
   std::map<ad_type, ad_calls> ads;
   /// The plugin cannot be asked whether a video is loaded; its events tell.
   bool ready_by_events = false;
+  /// Wants to know when the game starts, is put away, comes back and ends.
+  bool hears_system_events = true;
 
   std::string event_name;
   /// Where they differ from the standard words of the types in `ads`.

@@ -51,9 +51,11 @@ void network_adapter::init(const init_params& params) {
   if (initialized_ || !can_start(params)) return;
   log("init");
   initialized_ = true;
-  tasks.listen<plugin_event>([this](const plugin_event& event) {
-    if (event.name == description.event_name) on_adsRequest(event.fields);
-  });
+  if (has_plugin_ || !description.listens_only_with_plugin) {
+    tasks.listen<plugin_event>([this](const plugin_event& event) {
+      if (event.name == description.event_name) on_adsRequest(event.fields);
+    });
+  }
   start(params);
 }
 
@@ -63,8 +65,8 @@ bool network_adapter::can_start(const init_params& params) const {
 
 void network_adapter::load(ad_type type, const hook& entry) {
   const auto args = arguments(type, &ad_calls::load, entry);
+  if (args || description.logs_every_call) log_call(type, "load");
   if (!args) return;
-  log_call(type, "load");
   if (!description.ads.at(type).loads_itself) {
     call_with(description.function_name(type, ad_call::load), *args);
   } else if (has_plugin_) {
@@ -74,10 +76,10 @@ void network_adapter::load(ad_type type, const hook& entry) {
 
 bool network_adapter::show(ad_type type, const hook& entry) {
   const auto args = arguments(type, &ad_calls::show, entry);
+  if (args || description.logs_every_call) log_call(type, "show");
   if (!args) return false;
-  log_call(type, "show");
   if (asks_before_showing(type) && !is_loaded(type, entry)) {
-    print(not_ready_line(type, entry));
+    if (const std::string line = not_ready_line(type, entry); !line.empty()) print(line);
     return false;
   }
   if (type == ad_type::rewarded_video) rewarded_video_preloaded = false;
@@ -102,6 +104,7 @@ bool network_adapter::is_loaded(ad_type type, const hook& entry) {
 }
 
 void network_adapter::onSystemEvent(system_event_type type) {
+  if (!description.hears_system_events) return;
   print(system_event_names.at(static_cast<std::size_t>(type)));
 }
 

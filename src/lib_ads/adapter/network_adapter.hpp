@@ -54,7 +54,7 @@ class network_adapter : public provider_lib {
   virtual void start(const init_params& params) = 0;
   virtual bool can_start(const init_params& params) const;
   virtual bool asks_before_showing(ad_type type) const;
-  /// The debug line for an ad that was to be shown and is not there.
+  /// The debug line for an ad that was to be shown and is not there; empty for none.
   virtual std::string not_ready_line(ad_type type, const hook& entry) const;
   /// Sends a plugin function's name and arguments to the network's entry of `tarvikLib`.
   virtual nlohmann::json command(const std::string& name, nlohmann::json args);

@@ -26,7 +26,8 @@ void adapter_buttons::ads(ad_type type, const hook& entry, const ad_labels& labe
   };
   add(labels.load, [*this, type, entry] { adapter.load(type, entry); });
   add(labels.show, [*this, type, entry] { adapter.show(type, entry); });
-  add(labels.ready, [*this, type, entry, label = labels.ready] {
+  const std::string said_as = labels.said_as.empty() ? labels.ready : labels.said_as;
+  add(labels.ready, [*this, type, entry, label = said_as] {
     const bool ready = adapter.is_loaded(type, entry);
     adapter.print(fmt::format("{}: {}", label, ready));
     if (!announce_readiness) return;

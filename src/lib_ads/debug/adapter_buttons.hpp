@@ -22,6 +22,8 @@ struct ad_labels {
   std::string load;
   std::string show;
   std::string ready;
+  /// What the answer of the ready button is printed after, when it is not the label.
+  std::string said_as;
 };
 
 /// The groups of buttons that the networks' debug screens have in common.

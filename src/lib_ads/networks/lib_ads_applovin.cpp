@@ -44,6 +44,7 @@ network applovin_network() {
                    {.load = {optional_sid}, .is_loaded = {optional_sid}, .show = {optional_sid}}},
                   {ad_type::rewarded_video,
                    {.load = {optional_sid}, .is_loaded = {optional_sid}, .show = {optional_sid}}}},
+          .hears_system_events = false,
           .event_name = "ApplovinEvent",
           .own_words = {{ad_unit::interstitial, displayed, "displayed"},
                         {ad_unit::video, aborted, unreported},

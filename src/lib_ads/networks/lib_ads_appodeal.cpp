@@ -87,6 +87,7 @@ network appodeal_network() {
           .ads = {{ad_type::interstitial, calls_for("interstitial")},
                   {ad_type::banner, calls_for("banner")},
                   {ad_type::rewarded_video, calls_for("rewardedVideo")}},
+          .hears_system_events = false,
           .event_name = "plugin.appodeal",
           .own_words = {{ad_unit::interstitial, noads, "failed"},
                         {ad_unit::interstitial, displayed, "displayed"},

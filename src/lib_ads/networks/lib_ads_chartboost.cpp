@@ -19,6 +19,13 @@ class chartboost_adapter : public network_adapter {
     game.platform.events().dispatch(plugin_event{description.event_name, no_fill});
   }
 
+  /// The interstitial is asked about only just before it is shown.
+  bool is_loaded(ad_type type, const hook& entry) override {
+    const bool ready = network_adapter::is_loaded(type, entry);
+    if (type == ad_type::interstitial) print(fmt::format("show_interstitial {}", ready));
+    return ready;
+  }
+
   void onSystemEvent(system_event_type type) override {
     network_adapter::onSystemEvent(type);
     if (has_plugin() || build.targetPlatform == app_store::itunes) return;
@@ -32,6 +39,10 @@ class chartboost_adapter : public network_adapter {
     if (has_plugin() && params.pid && params.sid) call("init", params.pid, params.sid);
   }
 
+  std::string not_ready_line(ad_type type, const hook& entry) const override {
+    return type == ad_type::interstitial ? "" : network_adapter::not_ready_line(type, entry);
+  }
+
   nlohmann::json command(const std::string& name, nlohmann::json args) override {
     if (name.find("video") != std::string::npos) return nullptr;
     return network_adapter::command(name, std::move(args));
@@ -40,7 +51,8 @@ class chartboost_adapter : public network_adapter {
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
     add.init(init_params::from(hooks.interstitial_params));
     add.interstitial(hooks.interstitial_params, "");
-    add.rewarded(hooks.rewarded_video_params);
+    add.ads(ad_type::rewarded_video, hooks.rewarded_video_params,
+            {"Load Rewarded", "Show Rewarded", "Rewarded Ready", "video ready"});
     add.column.button("SDK logging", [this] {
       if (has_plugin()) call("SetSDKLogging", sdk_logging_ = !sdk_logging_);
     });

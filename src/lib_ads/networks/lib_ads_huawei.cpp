@@ -45,6 +45,7 @@ network huawei_network() {
           .stores = plugin_stores::android,
           .ads = {{ad_type::interstitial, {.load = {pid}, .asks_first = true}},
                   {ad_type::rewarded_video, {.load = {pid}}}},
+          .hears_system_events = false,
           .event_name = "HuaweiAdsEvent",
           .own_words = {{ad_unit::interstitial, displayed, "displayed"},
                         {ad_unit::video, aborted, unreported},

@@ -29,6 +29,7 @@ network kidoz_network() {
   return {.key = "kidoz",
           .make_adapter = adapter_of<kidoz_adapter>,
           .ads = {{ad_type::interstitial, {}}, {ad_type::rewarded_video, {}}},
+          .hears_system_events = false,
           .event_name = "KidozEvent",
           .own_words = {{ad_unit::interstitial, noads, "failed"},
                         {ad_unit::interstitial, displayed, "displayed"},

@@ -57,6 +57,7 @@ network superawesome_network() {
           .ads = {{ad_type::interstitial, by_placement()},
                   {ad_type::interstitial_video, by_placement()},
                   {ad_type::rewarded_video, by_placement()}},
+          .hears_system_events = false,
           .event_name = "SuperawesomeEvent",
           .own_words = {{ad_unit::interstitial, displayed, "displayed"},
                         {ad_unit::video, closed, "closed"},

@@ -1,3 +1,4 @@
+#include "core/storage/json_fields.hpp"
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "lib_ads/networks/networks.hpp"
 
@@ -12,9 +13,23 @@ class unityads_adapter : public network_adapter {
  public:
   using network_adapter::network_adapter;
 
+  bool is_loaded(ad_type type, const hook& entry) override {
+    const bool ready = network_adapter::is_loaded(type, entry);
+    if (type == ad_type::rewarded_video) print(fmt::format("is_rewarded_video_ready: {}", ready));
+    return ready;
+  }
+
  private:
   void start(const init_params& params) override {
     call("init", params.pid, build.ads_test_mode, utils.gdpr_consent, utils.gdpr_request);
+  }
+
+  void on_adsRequest(const nlohmann::json& event) override {
+    network_adapter::on_adsRequest(event);
+    const nlohmann::json& type = field(event, "type");
+    if (field(event, "provider") == provider && type != "interstitial" && type != "rewardedVideo") {
+      print("placement type not set yet: " + as_text(type).value_or(type.dump()));
+    }
   }
 
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
@@ -42,9 +57,12 @@ network unityads_network() {
           .make_adapter = adapter_of<unityads_adapter>,
           .has_api_debug = true,
           .init_needs_pid = true,
+          .listens_only_with_plugin = true,
+          .logs_every_call = true,
           .ads = {{ad_type::interstitial_video,
                    {.load = {sid}, .is_loaded = {sid}, .show = {sid}, .asks_first = true}},
                   {ad_type::rewarded_video, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}}},
+          .hears_system_events = false,
           .event_name = "UnityAdsEvent",
           .own_words = {{ad_unit::interstitial, displayed, "displayed"},
                         {ad_unit::interstitial, closed, "finished"},

@@ -80,6 +80,7 @@ class vungle_adapter : public network_adapter {
 network vungle_network() {
   return {.key = "vungle",
           .make_adapter = adapter_of<vungle_adapter>,
+          .logs_every_call = true,
           .ads = {{ad_type::interstitial, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}},
                   {ad_type::rewarded_video, {.load = {sid}, .is_loaded = {sid}, .show = {sid}}}},
           .event_name = "VungleEvent"};
