@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/debug/animation_export.hpp"
 #include "core/debug/layout_aids.hpp"
 #include "platform/display/display.hpp"
+#include "platform/display/figures.hpp"
 #include "platform/input/input.hpp"
 #include "support/test_context.hpp"
 
@@ -69,6 +71,61 @@ TEST_F(debug_tools_test, create_polygon_saves_the_taps_in_its_groups_coordinates
   create_polygon(game, {.group = platform.stage().add_group({100, 100}), .filename = "roof"});
   for (const point tap : {point{110, 90}, point{150, 120}}) drag(tap, tap);
   EXPECT_EQ(game.utils.loadTable("roof.json"), "[10, -10, 50, 20]"_json);
+}
+
+TEST_F(debug_tools_test, the_grid_marks_the_edges_and_middle_of_the_content_in_red) {
+  const auto lines = grid(game, 40, 40)->as_group();
+  std::vector<double> red_x;
+  std::vector<double> red_y;
+  int labels = 0;
+  for (const auto& drawn : lines->children()) {
+    const auto* const stroke = dynamic_cast<line*>(drawn.get());
+    if (!stroke) {
+      ++labels;
+    } else if (stroke->stroke == color{1, 0, 0}) {
+      const point from = stroke->points.front();
+      const bool across = from.y == stroke->points.back().y;
+      (across ? red_y : red_x).push_back(across ? from.y : from.x);
+    }
+  }
+  // The 16:9 screen shows from x -44 to 524: lines at -40 to 520, and 0 to 320 down it.
+  EXPECT_EQ(labels, 15 + 9);
+  EXPECT_THAT(red_x, testing::ElementsAre(0, 240, 480));
+  EXPECT_THAT(red_y, testing::ElementsAre(0, 160, 320));
+}
+
+TEST_F(debug_tools_test, each_touch_of_the_screenshot_strip_saves_the_next_picture) {
+  screenshotButton(game);
+  const point top{240, game.edges().top + 5};
+  for (int i = 0; i < 2; ++i) drag(top, top);
+
+  for (const char* name : {"shots_android_1.jpg", "shots_android_2.jpg"}) {
+    const auto picture = platform.files().read(name, directory::documents);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_TRUE(picture->starts_with("\xFF\xD8")) << name;
+  }
+}
+
+TEST_F(debug_tools_test, memory_figures_go_to_the_log_or_a_bar_across_the_top) {
+  const std::string line = game.utils.memUsage("menu ");
+  EXPECT_THAT(line,
+              testing::MatchesRegex(R"(menu \| MEM: [0-9]+\.[0-9]{8} - high: [0-9]+\.[0-9]{8})"
+                                    R"( \| TEX: [0-9]+\.[0-9]{6} - high: [0-9]+\.[0-9]{6} \|)"));
+
+  game.utils.displayMemUsage();
+  EXPECT_TRUE(game.utils.mem_running());
+  wait(50ms);
+  std::vector<std::string> shown;
+  for (const auto& figure : topmost_group()) {
+    if (const auto* written = dynamic_cast<text*>(figure.get()))
+      shown.push_back(written->content());
+  }
+  EXPECT_THAT(shown,
+              testing::IsSupersetOf({testing::StartsWith("MEM: "), testing::StartsWith("TEX: "),
+                                     testing::StartsWith("high: ")}));
+
+  game.utils.displayMemUsage(/*hide=*/true);
+  EXPECT_FALSE(game.utils.mem_running());
 }
 
 TEST(spine_export_animations, splits_a_skeleton_into_its_animations) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/debug/layout_aids.hpp"
 #include "drive/driver.hpp"
 #include "platform/device/alerts.hpp"
 #include "platform/time/wall_clock.hpp"
@@ -161,6 +162,36 @@ void state(driver& game, arguments&, json& reply) {
                 {"textures", live.textures}});
 }
 
+/// Puts up one of the developers' aids, which nothing in the game calls.
+void aid(driver& game, arguments& given, json&) {
+  enum class kind { grid, safe_frame, screenshots, memory };
+  const kind chosen = given.choice<kind>({{"grid", kind::grid},
+                                          {"safe_frame", kind::safe_frame},
+                                          {"screenshotButton", kind::screenshots},
+                                          {"displayMemUsage", kind::memory}});
+  const auto mode = chosen == kind::screenshots && given.has_more()
+                        ? static_cast<screenshot_mode>(given.number(1, 3))
+                        : screenshot_mode::screen;
+  given.end();
+  game_context& shown = game.game();
+  if (!shown.tarvik_settings.debug) throw std::runtime_error("only in a debug build");
+  switch (chosen) {
+    case kind::grid:
+      grid(shown);
+      break;
+    case kind::safe_frame:
+      safe_frame(shown);
+      break;
+    case kind::screenshots:
+      screenshotButton(shown, mode);
+      break;
+    case kind::memory:
+      shown.utils.displayMemUsage();
+      break;
+  }
+  game.step();
+}
+
 struct command {
   std::string_view name;
   std::string_view parameters;
@@ -181,6 +212,7 @@ constexpr command commands[]{
     {"tree", "", tree},
     {"state", "", state},
     {"log", "", [](driver& game, arguments&, json& reply) { reply["events"] = game.log(); }},
+    {"aid", "grid|safe_frame|screenshotButton [MODE]|displayMemUsage", aid},
 };
 
 }  // namespace

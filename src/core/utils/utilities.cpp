@@ -1,5 +1,7 @@
 #include "core/utils/utilities.hpp"
 
+#include "core/context.hpp"
+
 namespace zumbelo {
 
 utilities::utilities(context& game)
@@ -9,6 +11,7 @@ utilities::utilities(context& game)
       rate_dialog(game),
       screen_helpers(game),
       languages(game),
-      debug_tools(game) {}
+      debug_tools(game),
+      memory_monitor(game.platform) {}
 
 }  // namespace zumbelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/debug/debug_tools.hpp"
+#include "core/debug/memory_monitor.hpp"
 #include "core/languages/languages.hpp"
 #include "core/storage/data_files.hpp"
 #include "core/utils/analytics_facade.hpp"
@@ -18,7 +19,8 @@ struct utilities : data_files,
                    rate_dialog,
                    screen_helpers,
                    languages,
-                   debug_tools {
+                   debug_tools,
+                   memory_monitor {
   explicit utilities(context& game);
 };
 
