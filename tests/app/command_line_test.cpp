@@ -27,9 +27,10 @@ TEST(command_line, refuses_what_it_does_not_understand) {
 TEST(drive_commands, answer_a_bad_line_with_an_error_and_run_no_frame) {
   test_game game;
   const auto frame = game.platform().frame();
-  for (const char* line : {"", "fly", "wait", "wait -1", "wait 5 5", "tap 1", "tap x y",
-                           "touch poke 1 1", "key back", "answer 1", "scene nowhere",
-                           "scene game_racing 11 1", "shot /nowhere/x.png", "state now"}) {
+  for (const char* line :
+       {"", "fly", "wait", "wait -1", "wait 5 5", "tap 1", "tap x y", "touch poke 1 1", "key back",
+        "answer 1", "scene nowhere", "scene game_racing 11 1", "shot /nowhere/x.png", "state now",
+        "aid grid", "aid screenshotButton 4"}) {
     EXPECT_EQ(run_command(game, line).at("ok"), false) << line;
   }
   EXPECT_EQ(game.platform().frame(), frame);
