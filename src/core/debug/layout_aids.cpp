@@ -1,5 +1,6 @@
 #include "core/debug/layout_aids.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -25,12 +26,16 @@ std::vector<double> grid_positions(double low, double high, double step) {
   return positions;
 }
 
-void add_grid_line(group& parent, point from, point to, double position, double content_size) {
+/// Draws one line with its coordinate beside its start, kept inside `room` so that it can be read.
+void add_grid_line(group& parent, point from, point to, double position, double content_size,
+                   const bounds& room) {
   const bool landmark = position == 0 || position == content_size / 2 || position == content_size;
   parent.add<line>(std::vector{from, to})->stroke = landmark ? red : color{1, 1, 1, 0.5};
   const auto label = parent.add_text(fmt::format("{:g}", position), system_font, 6, from);
   label->set_anchor(0, 0);
   label->fill = red;
+  label->x = std::clamp(label->x, room.left, room.right - label->width());
+  label->y = std::clamp(label->y, room.top, room.bottom - label->height());
 }
 
 /// Hides everything but `subject`, and answers what it hid.
@@ -65,10 +70,13 @@ ref<display_object> grid(context& game, double x_step, double y_step) {
   const bounds& all = game.edges();
   const auto lines = game.platform.stage().add_group();
   for (const double x : grid_positions(all.left, all.right, x_step)) {
-    add_grid_line(*lines, {x, all.top}, {x, all.bottom}, x, content_width);
+    add_grid_line(*lines, {x, all.top}, {x, all.bottom}, x, content_width, all);
   }
+  // The row of labels along the top keeps the left column's labels below it.
+  const double top_row = lines->children().empty() ? 0 : lines->children().back()->height();
+  const bounds left_column{all.left, all.top + top_row, all.right, all.bottom};
   for (const double y : grid_positions(all.top, all.bottom, y_step)) {
-    add_grid_line(*lines, {all.left, y}, {all.right, y}, y, content_height);
+    add_grid_line(*lines, {all.left, y}, {all.right, y}, y, content_height, left_column);
   }
   return lines;
 }
