@@ -31,6 +31,23 @@ TEST_F(analytics_test, nothing_is_sent_once_ads_are_off) {
   EXPECT_EQ(platform.journal().take(), json::array());
 }
 
+TEST(analytics, firebase_hears_the_game_only_where_the_build_carries_it) {
+  const struct {
+    app_store store;
+    bool simulator;
+    bool heard;
+  } rows[]{{app_store::play, false, true},     {app_store::itunes, false, true},
+           {app_store::play, true, false},     {app_store::amazon, false, false},
+           {app_store::windows, false, false}, {app_store::morrigalto, false, false}};
+  for (const auto& row : rows) {
+    test_context test({.store = row.store},
+                      [&](runtime_options& device) { device.simulator = row.simulator; });
+    test.game.utils.logScreen("menu");
+    EXPECT_EQ(take_journal(test.platform, "screen").size(), row.heard ? 1U : 0U)
+        << to_string(row.store) << (row.simulator ? " on the simulator" : "");
+  }
+}
+
 TEST(error_handler, a_release_build_swallows_every_error_and_a_debug_build_the_first_ten) {
   for (const bool debug : {false, true}) {
     test_context test({.debug = debug});
