@@ -77,11 +77,11 @@ TEST_F(debug_tools_test, the_grid_marks_the_edges_and_middle_of_the_content_in_r
   const auto lines = grid(game, 40, 40)->as_group();
   std::vector<double> red_x;
   std::vector<double> red_y;
-  int labels = 0;
+  std::vector<bounds> labels;
   for (const auto& drawn : lines->children()) {
     const auto* const stroke = dynamic_cast<line*>(drawn.get());
     if (!stroke) {
-      ++labels;
+      labels.push_back(drawn->content_bounds());
     } else if (stroke->stroke == color{1, 0, 0}) {
       const point from = stroke->points.front();
       const bool across = from.y == stroke->points.back().y;
@@ -89,7 +89,18 @@ TEST_F(debug_tools_test, the_grid_marks_the_edges_and_middle_of_the_content_in_r
     }
   }
   // The 16:9 screen shows from x -44 to 524: lines at -40 to 520, and 0 to 320 down it.
-  EXPECT_EQ(labels, 15 + 9);
+  ASSERT_EQ(labels.size(), 15U + 9U);
+  // Every label can be read: on the screen, and clear of the others, also in the corner.
+  const bounds& screen = game.edges();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const bounds& label = labels[i];
+    EXPECT_TRUE(screen.contains({label.left, label.top}) &&
+                screen.contains({label.right, label.bottom}))
+        << i;
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_TRUE(labels[i].overlap(labels[j]).is_empty()) << i << " and " << j;
+    }
+  }
   EXPECT_THAT(red_x, testing::ElementsAre(0, 240, 480));
   EXPECT_THAT(red_y, testing::ElementsAre(0, 160, 320));
 }
