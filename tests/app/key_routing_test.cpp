@@ -81,6 +81,13 @@ TEST(key_routing, on_the_simulator_q_goes_back_and_m_mutes) {
     EXPECT_TRUE(test.press("m"));
     EXPECT_EQ(test.platform.audio().master_volume(), volume);
   }
+
+  // On a device they are letters like any other.
+  two_scenes device;
+  EXPECT_FALSE(device.press("q"));
+  EXPECT_FALSE(device.press("m"));
+  EXPECT_EQ(device.heard, "");
+  EXPECT_EQ(device.platform.audio().master_volume(), 1);
 }
 
 }  // namespace
