@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/picture_file.hpp"
+#include "platform/time/event_bus.hpp"
 #include "platform/time/wall_clock.hpp"
+#include "services/crosspromo/lib_crosspromo_v3.hpp"
+#include "services/crosspromo/promo_cache.hpp"
 #include "services/crosspromo/promo_grid.hpp"
 #include "support/online_game.hpp"
 
@@ -17,17 +21,31 @@ constexpr const char* spinner = "cross_v3/loading.png";
 constexpr const char* shipped_icon = "cross_v3/blubbeli.png";
 const std::string list_request = "/velmora_games/list.php?store=play&app=mirtovan&version=";
 
+void expect_near(point shown, point expected) {
+  EXPECT_NEAR(shown.x, expected.x, 0.01);
+  EXPECT_NEAR(shown.y, expected.y, 0.01);
+}
+
+loopback_server::reply jpeg_reply() {
+  loopback_server::reply reply = png_reply();
+  reply.body = encode_picture(decode_picture(reply.body), picture_format::jpeg).value();
+  reply.content_type = "image/jpeg";
+  return reply;
+}
+
 struct crosspromo : testing::Test {
   crosspromo() { maker.serve_json("/c/tarvik_rc.php", {{"success", true}, {"mg", 1}}); }
 
-  json promoted(const std::string& name) {
-    for (const char* ending : {".png", "-hd.png"})
-      maker.serve("/new_icons/" + name + ending, png_reply());
+  json promoted(const std::string& name, const std::string& ending = ".png",
+                const loopback_server::reply& picture = png_reply()) {
+    for (const std::string& variant : {ending, "-hd" + ending}) {
+      maker.serve("/new_icons/" + name + variant, picture);
+    }
     const std::string icon = maker.host() + "/icons/" + name;
     return {{"app_id", name},
             {"app_name", "Game " + name},
-            {"url_icon", icon + ".png"},
-            {"url_icon_hd", icon + "-hd.png"},
+            {"url_icon", icon + ending},
+            {"url_icon_hd", icon + "-hd" + ending},
             {"url_store", "store.invalid/" + name}};
   }
 
@@ -91,6 +109,57 @@ TEST_F(crosspromo, the_list_comes_with_the_button_the_icons_with_the_screen_and_
   open_screen(game);
   EXPECT_TRUE(game.shows("c.png"));
   EXPECT_FALSE(game.shows("new_big.png"));
+}
+
+TEST_F(crosspromo, icons_may_be_jpeg_pictures_in_either_art_variant) {
+  const loopback_server::reply jpeg = jpeg_reply();
+  maker.serve_json(
+      list_path, {{"version", 1},
+                  {"games", {promoted("otter", ".jpg", jpeg), promoted("panda", ".jpeg", jpeg)}}});
+  for (const char* size : {"1136x640", "480x320"}) {
+    SCOPED_TRACE(size);
+    auto game = maker.start({"--size", size});
+    let_button_pop_in(game);
+    open_screen(game);
+    EXPECT_TRUE(game.shows("otter.jpg"));
+    EXPECT_TRUE(game.shows("panda.jpeg"));
+  }
+  EXPECT_THAT(maker.asked("/new_icons"),
+              ElementsAre("/new_icons/otter-hd.jpg", "/new_icons/panda-hd.jpeg",
+                          "/new_icons/otter.jpg", "/new_icons/panda.jpeg"));
+}
+
+TEST_F(crosspromo, the_small_button_sits_in_the_corner_wears_its_own_badge_and_opens_the_screen) {
+  auto game = maker.start();
+  let_button_pop_in(game);
+  game.game().lib_crosspromo_v3.new_crosspromo_button(game.platform().stage(), {.mini = true});
+  game.platform().events().dispatch(new_crosspromo_apps{true});
+  game.wait(100ms);
+
+  const struct {
+    const char* picture;
+    extent size;
+    double badge_width;
+    point badge_offset;
+  } forms[]{{button, {88, 83}, 25, {35, -12}}, {"more_tarvik_mini.png", {55, 33}, 15, {21, -13}}};
+  const bounds& edges = game.game().edges();
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.picture);
+    const screen_node shown = game.find(form.picture);
+    EXPECT_EQ(shown.box.size(), form.size);
+    expect_near(shown.centre(),
+                {edges.right - form.size.width / 2 - 10, edges.bottom - form.size.height / 2 + 12});
+    const auto badges = game.find_all("new_mini.png");
+    const auto badge = std::ranges::find(badges, form.badge_width,
+                                         [](const screen_node& node) { return node.box.width(); });
+    ASSERT_NE(badge, badges.end());
+    expect_near(badge->centre(), shown.centre() + form.badge_offset);
+  }
+  // Away from the menu's own button, which lies beneath.
+  game.enter("game_map");
+  game.press("more_tarvik_mini.png", 500ms);
+  game.settle();
+  EXPECT_TRUE(game.shows(heading));
 }
 
 TEST_F(crosspromo, a_bad_icon_is_asked_for_once_never_stored_and_ends_in_the_shipped_list) {
