@@ -54,8 +54,15 @@ TEST(privacy_notice, closes_by_its_time_or_its_button_and_fits_the_screen) {
     EXPECT_NEAR(game.find(long_line).box.width(), 568 - 30, 0.01);
     game.wait(2200ms);
     ASSERT_EQ(game.shows(close_button), ttc == 0);
-    if (ttc == 0) game.press(close_button);
+    if (ttc == 0) {
+      // The finger that closes it slides onto the text while it fades, and opens nothing there.
+      game.touch(touch_phase::began, game.find(close_button).centre());
+      ASSERT_TRUE(game.shows(long_line));
+      game.touch(touch_phase::ended, game.find(long_line).centre());
+      game.wait(100ms);
+    }
     EXPECT_FALSE(game.shows(close_button));
+    EXPECT_TRUE(game.events("alert").empty());
     EXPECT_TRUE(maker.has_document("gdpr_notice.json"));
     EXPECT_THAT(maker.asked(path), ElementsAre(question));
   }
