@@ -240,6 +240,11 @@ TEST_F(crosspromo,
   serve_games(1, names);
   auto game = maker.start({"--set", "parental_gate=true"});
   let_button_pop_in(game);
+  game.press(button, 500ms);
+  ASSERT_TRUE(game.shows(heading));
+  game.press_back();
+  game.wait(400ms);
+  EXPECT_FALSE(game.shows(heading)) << "the back key works while the screen fades in";
   open_screen(game);
 
   const point start = game.find("game17.png").centre();
