@@ -1,4 +1,5 @@
 #include "drawing_fixture.hpp"
+#include "platform/render/picture_file.hpp"
 #include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
@@ -7,6 +8,32 @@ namespace {
 using testing::ElementsAre;
 
 struct textures : testing::Test, drawing_fixture {};
+
+TEST(picture_files, a_jpeg_in_four_inks_keeps_its_colours) {
+  using namespace std::literals;
+  // 8 x 8 of no cyan, 200 of magenta and of yellow and 55 of black, stored inverted as Adobe's
+  // marker says. Without the marker, the same bytes mean full cyan.
+  const std::string adobe =
+      "\xff\xd8\xff\xee\x00\x0e\x41\x64\x6f\x62\x65\x00\x64\x00\x00\x00\x00\x00\xff\xdb\x00\x43"
+      "\x00\x03\x02\x02\x03\x02\x02\x03\x03\x03\x03\x04\x03\x03\x04\x05\x08\x05\x05\x04\x04\x05"
+      "\x0a\x07\x07\x06\x08\x0c\x0a\x0c\x0c\x0b\x0a\x0b\x0b\x0d\x0e\x12\x10\x0d\x0e\x11\x0e\x0b"
+      "\x0b\x10\x16\x10\x11\x13\x14\x15\x15\x15\x0c\x0f\x17\x18\x16\x14\x18\x12\x14\x15\x14\xff"
+      "\xc0\x00\x14\x08\x00\x08\x00\x08\x04\x43\x11\x00\x4d\x11\x00\x59\x11\x00\x4b\x11\x00\xff"
+      "\xc4\x00\x15\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x08\x09"
+      "\xff\xc4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+      "\xff\xda\x00\x0e\x04\x43\x00\x4d\x00\x59\x00\x4b\x00\x00\x3f\x00\xaa\x61\xe0\x78\x60\x3f"
+      "\xff\xd9"s;
+  const std::string plain = adobe.substr(0, 2) + adobe.substr(2 + 16);
+  for (const auto& [file, red] : {std::pair{adobe, 200}, {plain, 0}}) {
+    const pixel_buffer picture = decode_picture(file);
+    ASSERT_EQ(picture.size, (pixel_size{8, 8}));
+    const pixel middle = picture.at(4, 4);
+    EXPECT_NEAR(middle.r, red, 4);
+    EXPECT_NEAR(middle.g, 43, 4);
+    EXPECT_NEAR(middle.b, 43, 4);
+    EXPECT_EQ(middle.a, 255);
+  }
+}
 
 TEST(texture_variants, a_dense_screen_takes_the_hd_picture_at_the_same_size) {
   for (const int scale : {1, 2}) {

@@ -25,13 +25,49 @@ std::optional<pixel_size> checked_size(std::int64_t width, std::int64_t height) 
   return pixel_size{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<pixel_size> size_of_jpeg(std::string_view file) {
+struct jpeg_header {
+  std::optional<pixel_size> size;
+  int components = 0;
+  /// Adobe's files, the usual kind among those with four inks, store every ink inverted.
+  bool adobe = false;
+};
+
+jpeg_header read_jpeg_header(std::string_view file) {
+  jpeg_header header;
   for (std::size_t at = 2; number_at(file, at, 1) == 0xff; at += 2 + number_at(file, at + 2, 2)) {
     const std::int64_t marker = number_at(file, at + 1, 1);
+    if (marker == 0xee && file.substr(std::min(at + 4, file.size()), 5) == "Adobe") {
+      header.adobe = true;
+    }
     const bool starts_frame = marker >= 0xc0 && marker <= 0xc2;
-    if (starts_frame) return checked_size(number_at(file, at + 7, 2), number_at(file, at + 5, 2));
+    if (starts_frame) {
+      header.size = checked_size(number_at(file, at + 7, 2), number_at(file, at + 5, 2));
+      header.components = static_cast<int>(number_at(file, at + 9, 1));
+      break;
+    }
   }
-  return {};
+  return header;
+}
+
+// SDL_image hands a picture in cyan, magenta, yellow and black over as those four bytes, which
+// would be read as blue, green, red and alpha.
+pixel_buffer from_inks(sdl_surface surface, bool inverted) {
+  if (!surface || surface->format->BytesPerPixel != 4) {
+    return premultiplied_pixels(std::move(surface));
+  }
+  pixel_buffer picture({surface->w, surface->h});
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    for (int x = 0; x < surface->w; ++x) {
+      const std::uint8_t* ink = row + 4 * x;
+      const auto paper = [&](int i) { return inverted ? ink[i] : 255 - ink[i]; };
+      const auto light = [&](int i) {
+        return static_cast<std::uint8_t>((paper(i) * paper(3) + 127) / 255);
+      };
+      picture.at(x, y) = {light(0), light(1), light(2), 255};
+    }
+  }
+  return picture;
 }
 
 pixel straightened(pixel premultiplied) {
@@ -58,7 +94,7 @@ pixel_buffer decode_png(std::string_view file) {
 }  // namespace
 
 std::optional<pixel_size> size_of_picture(std::string_view file) {
-  if (file.starts_with("\xff\xd8")) return size_of_jpeg(file);
+  if (file.starts_with("\xff\xd8")) return read_jpeg_header(file).size;
   if (!file.starts_with("\x89PNG\r\n\x1a\n") || file.size() < 24 || file.substr(12, 4) != "IHDR") {
     return {};
   }
@@ -69,7 +105,10 @@ pixel_buffer decode_picture(std::string_view file) {
   if (!size_of_picture(file)) return {};
   if (file.starts_with("\x89PNG")) return decode_png(file);
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  return premultiplied_pixels(sdl_surface(IMG_Load_RW(source, SDL_TRUE)));
+  sdl_surface surface(IMG_Load_RW(source, SDL_TRUE));
+  const jpeg_header header = read_jpeg_header(file);
+  if (header.components == 4) return from_inks(std::move(surface), header.adobe);
+  return premultiplied_pixels(std::move(surface));
 }
 
 std::optional<std::string> encode_picture(const pixel_buffer& picture, picture_format format) {
