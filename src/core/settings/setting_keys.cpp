@@ -82,6 +82,7 @@ constexpr setting_key keys[] = {
     {"ads_provider_mode", assign<&settings::ads_provider_mode>},
     {"ads_offset", assign<&settings::ads_offset>},
     {"banners_disabled", assign<&settings::banners_disabled>},
+    {"tarvik_banner_disabled", assign<&settings::tarvik_banner_disabled>},
     {"force_show_rewarded", assign<&settings::force_show_rewarded>},
     {"enable_rewarded_video", assign<&settings::enable_rewarded_video>},
     {"child_directed", assign<&settings::child_directed>},

@@ -51,6 +51,7 @@ struct settings {
   std::optional<std::string> ads_provider_mode;
   int ads_offset = 0;
   bool banners_disabled = false;
+  bool tarvik_banner_disabled = true;  ///< Keeps the house banner away until a build lets it in.
   bool force_show_rewarded = false;
   bool enable_rewarded_video = true;
   bool child_directed = true;

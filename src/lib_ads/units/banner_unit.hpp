@@ -27,7 +27,8 @@ class banner_unit : public uncapped_unit {
   void show_tarvik_banner(bool load);
 
   bool keep_banner_hidden = false;
-  bool tarvik_banner_disabled = true;
+  /// A network's banner that has loaded turns the house banner off again.
+  bool tarvik_banner_disabled;
 
  private:
   void on_preload_timer() override { show_banner(false, true); }
