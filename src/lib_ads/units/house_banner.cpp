@@ -1,5 +1,7 @@
 #include "lib_ads/units/house_banner.hpp"
 
+#include <algorithm>
+
 #include "core/context.hpp"
 #include "core/storage/json_fields.hpp"
 #include "lib_ads/documents/lib_ads_data.hpp"
@@ -96,7 +98,10 @@ void house_banner::draw() {
 void house_banner::place(const std::string& path, directory where) {
   const bool landscape = game_.tarvik_settings.orientation == screen_orientation::landscape;
   const extent size = landscape ? extent{570, 42} : extent{360, 50};
-  picture_ = game_.platform.stage().add<image>(path, size, where);
+  // A squarer screen is narrower than the picture: shrink it whole rather than cut its ends off.
+  const double fit = std::min(1.0, game_.edges().width() / size.width);
+  picture_ =
+      game_.platform.stage().add<image>(path, extent{size.width * fit, size.height * fit}, where);
   picture_->anchor_y = at_bottom_ ? 1 : 0;
   picture_->set_position({content_centre.x, at_bottom_ ? game_.edges().bottom : game_.edges().top});
   picture_->on_touch(tasks_, [this](const touch_event& touch) {
