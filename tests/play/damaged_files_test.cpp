@@ -1,4 +1,5 @@
 #include "car/car.hpp"
+#include "core/storage/json_fields.hpp"
 #include "core/storage/rate_record.hpp"
 #include "lib_ads/documents/lib_ads_settings.hpp"
 #include "play/damage.hpp"
@@ -17,6 +18,7 @@ constexpr const char* session_file = "session.dat";
 constexpr const char* painting_file = "car_snapshot_4_1.png";
 constexpr const char* icon_file = "other-hd.png";
 constexpr const char* poster_file = "xpcache/poster-hd.png";
+constexpr const char* banner_file = "lib_ads_banner.json";
 
 /// Files that are damaged together, none of which decides whether another is read.
 struct victims {
@@ -29,6 +31,11 @@ std::string name_of(const testing::TestParamInfo<victims>& each) {
   return each.param.name;
 }
 
+/// What the maker's server says of the house banner.
+json house_banner() {
+  return {{"name", "other"}, {"url", "store.invalid/other"}};
+}
+
 /// Every service answers, so that every cache is filled and then used.
 void serve_everything(maker_servers& maker) {
   for (const char* picture : {"/new_icons/other-hd.png", "/poster-hd.png"}) {
@@ -36,7 +43,11 @@ void serve_everything(maker_servers& maker) {
   }
   maker.serve_json("/c/tarvik_rc.php", {{"success", true}, {"mg", 1}});
   maker.serve_json("/get_gdpr_config.php", {{"t", "e"}});
-  maker.serve_json("/ads/get_settings_v3.php", default_settings_document(make_settings({})));
+  json ads = default_settings_document(make_settings({}));
+  ads["s"]["play"].push_back({{"p", "admob"}, {"pid", "B"}, {"pr", 1}, {"ty", "banner"}});
+  maker.serve_json("/ads/get_settings_v3.php", ads);
+  maker.serve_json("/velmora_games/banners.php", house_banner());
+  maker.serve("/velmora_games/banners/other_landscape-hd.png", png_reply());
   const json other_game{{"app_id", "other"},
                         {"app_name", "Other"},
                         {"url_icon", maker.host() + "/icons/other.png"},
@@ -77,6 +88,8 @@ struct damaged_files : testing::TestWithParam<victims> {
     std::ofstream(documents / "adid.json")
         << json{{"adid", "123e4567-e89b-42d3-a456-426614174000"}};
     std::ofstream(documents / session_file) << json{{"adid_removed", true}, {"music", false}};
+    // Read only by a build with banners, which finds it due at once and replaces it.
+    std::ofstream(documents / banner_file) << json{{"name", "old"}, {"url", "store.invalid/old"}};
     fs::copy(fs::path(maker.home.resources) / "images/cars/car4_tint.png",
              documents / painting_file);
 
@@ -147,6 +160,12 @@ TEST_P(damaged_documents, cost_nothing_else_and_the_game_saves_again) {
       game.enter(scene_names::menu);
       look_at_more_games(game);
     }
+    if (!is_spared(banner_file)) {
+      EXPECT_TRUE(game.shows("other_landscape.png"));
+      EXPECT_EQ(
+          parse_json(game.platform().files().read(banner_file).value_or("")).value_or(nullptr),
+          house_banner());
+    }
     for (const char* download : {icon_file, poster_file}) {
       EXPECT_TRUE(is_acceptable_image(game.platform().files().read(download).value_or("")))
           << download;
@@ -166,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         victims{"pictures", {painting_file, icon_file, poster_file}},
         victims{"lists", {"crosspromo_v3.json", "lib_ads_settings.json", "adid.json"}},
         victims{"stamps",
-                {"crosspromo_v3_version_local.json", "lib_ads_data.json", "xpcache/plain.json"}}),
+                {"crosspromo_v3_version_local.json", "lib_ads_data.json", "xpcache/plain.json"}},
+        victims{"banner",
+                {banner_file},
+                {"--set", "banners_disabled=false", "--set", "tarvik_banner_disabled=false"}}),
     name_of);
 
 struct damaged_resources : damaged_files {};
