@@ -2,6 +2,7 @@
 #include "lib_ads/debug/debug_column.hpp"
 #include "lib_ads/debug/mediation_debug.hpp"
 #include "platform/device/alerts.hpp"
+#include "platform/display/image.hpp"
 #include "platform/input/input.hpp"
 #include "platform/time/event_bus.hpp"
 #include "services/notice/lib_gdpr_notice.hpp"
@@ -249,7 +250,8 @@ TEST(house_banner, takes_only_a_plain_name_and_a_whole_picture) {
     build_choice build = with_banners;
     build.overrides.insert(build.overrides.end(),
                            {{"web_host", server.host()}, {"network_mode", "http://"}});
-    ads_rig rig{build};
+    // A squarer screen than the picture's, which must not cut off its ends.
+    ads_rig rig{build, [](runtime_options& device) { device.screen_width_px = 1024; }};
     const std::string file = each.name + "_landscape-hd.png";
     const auto png = rig.platform.files().read("lib_ads/lib_ads_banner.png", directory::resource);
     server.serve("/velmora_games/banners.php",
@@ -269,6 +271,9 @@ TEST(house_banner, takes_only_a_plain_name_and_a_whole_picture) {
     ASSERT_EQ(opened.size(), appears ? 1u : 0u);
     if (appears) {
       EXPECT_EQ(opened[0]["url"], "https://store.invalid/boats");
+      const auto& placed = rig.platform.stage().children().back();
+      EXPECT_EQ(dynamic_cast<const image&>(*placed).path(), each.name + "_landscape.png");
+      EXPECT_LE(placed->content_bounds().width(), rig.game.edges().width());
     }
   }
 }
