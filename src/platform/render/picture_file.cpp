@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/render/sdl_surface.hpp"
@@ -59,7 +60,7 @@ pixel_buffer from_inks(sdl_surface surface, bool inverted) {
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
     for (int x = 0; x < surface->w; ++x) {
-      const std::uint8_t* ink = row + 4 * x;
+      const std::uint8_t* ink = row + std::ptrdiff_t{4} * x;
       const auto paper = [&](int i) { return inverted ? ink[i] : 255 - ink[i]; };
       const auto light = [&](int i) {
         return static_cast<std::uint8_t>((paper(i) * paper(3) + 127) / 255);
