@@ -68,6 +68,19 @@ TEST_F(painting, a_stroke_cut_short_by_a_suspend_is_still_there_after_the_resume
   EXPECT_NE(game->paint_at({30, 0}), red);
 }
 
+TEST_F(painting, no_save_comes_while_a_finger_rests_in_the_room) {
+  game->paint_stripe(red_id);
+  const auto before = game->stored().snapshot;
+  const point swatch = game->find("painting_room/11.png").centre();
+  game->touch(touch_phase::began, swatch);
+  game->wait(4s);
+  EXPECT_EQ(game->stored().snapshot, before);
+
+  game->touch(touch_phase::ended, swatch);
+  game->wait(3100ms);
+  EXPECT_NE(game->stored().snapshot, before);
+}
+
 TEST_F(painting, paint_that_cannot_be_saved_stays_and_is_tried_again) {
   const auto obstacle = std::filesystem::path(home.documents.path()) / "car_snapshot_4_1.png";
   std::filesystem::create_directories(obstacle / "in the way");

@@ -23,10 +23,11 @@ painting_room::painting_room(const workshop& shared) : room(shared), keeper_(sha
   });
 
   add_color_pallete();
-  tools_ = desk->add<tool_rack>(ui);
+  // A locked spray's popup takes the rest of its touch, so the room never sees that finger lift.
+  tools_ = desk->add<tool_rack>(ui, [this] { keeper_.resume_autosave(); });
 
-  add_touch_sheet()->on_touch([this](const touch_event&) {
-    watch_for_idleness();
+  add_touch_sheet()->on_touch([this](const touch_event& touch) {
+    watch_for_idleness(touch);
     return false;
   });
 }
@@ -75,10 +76,10 @@ void painting_room::paint(const touch_event& touch) {
   }
 }
 
-// The wait starts afresh at every phase, because a popup may take the end of the touch.
-void painting_room::watch_for_idleness() {
-  keeper_.hold_autosave();
-  keeper_.resume_autosave();
+// A save waits while any finger is down in the room, so that none lands in the middle of a stroke.
+void painting_room::watch_for_idleness(const touch_event& touch) {
+  if (touch.phase == touch_phase::began) keeper_.hold_autosave();
+  if (touch.is_release()) keeper_.resume_autosave();
 }
 
 void painting_room::play_drawing_loop() {

@@ -16,7 +16,7 @@ class painting_room : public room {
   ref<rectangle> add_touch_sheet();
   void add_color_pallete();
   void paint(const touch_event& touch);
-  void watch_for_idleness();
+  void watch_for_idleness(const touch_event& touch);
   void play_drawing_loop();
 
   paint_keeper& keeper_;
