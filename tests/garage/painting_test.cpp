@@ -12,6 +12,7 @@ namespace {
 constexpr int red_id = 16;
 constexpr int yellow_id = 11;
 constexpr color red = constants::colors[red_id].fill();
+constexpr color yellow = constants::colors[yellow_id].fill();
 
 struct painting : testing::Test {
   painting() { restart(); }
@@ -66,6 +67,9 @@ TEST_F(painting, a_stroke_cut_short_by_a_suspend_is_still_there_after_the_resume
 
   EXPECT_EQ(game->paint_at({}), red);
   EXPECT_NE(game->paint_at({30, 0}), red);
+
+  game->paint_stripe(yellow_id, 20);
+  EXPECT_EQ(game->paint_at({0, 20}), yellow);
 }
 
 TEST_F(painting, no_save_comes_while_a_finger_rests_in_the_room) {

@@ -57,12 +57,14 @@ void painting_room::add_color_pallete() {
 void painting_room::paint(const touch_event& touch) {
   if (touch.phase == touch_phase::began) {
     platform.input().set_focus(*touch_area_);
+    touch_area_->to_front();
     keeper_.hold_autosave();
     stroke_.emplace(tools_->tool(), constants::colors[tools_->color_id()], car.parts().size,
                     platform.random());
   }
   if (!stroke_) return;
   if (touch.is_release()) {
+    touch_area_->to_back();
     stroke_.reset();
     keeper_.restart_autosave();
     return;
