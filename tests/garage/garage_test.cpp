@@ -188,6 +188,29 @@ TEST(wheel_shop, owned_wheels_come_first_and_only_a_drop_on_a_wheel_fits_one) {
   EXPECT_EQ(game.find_all("button_tick.png").size(), 1);
 }
 
+TEST(wheel_shop, a_held_wheel_eases_to_the_car_wheels_size_while_it_moves_and_keeps_it) {
+  garage_visit game;
+  game.stats().selected_car = 1;
+  game.open_garage(wheel_step);
+  const point front = game.shown_car().wheel(2)->local_to_content();
+  const auto held_width = [&] { return game.find("wheel_3.png").box.width(); };
+  const std::size_t shown = game.find_all("wheel_3.png").size();
+
+  game.pull("wheel_3.png", front);
+  game.wait(200ms);
+  game.touch(touch_phase::moved, front + point{2, 0});
+  game.wait(100ms);
+  EXPECT_GT(held_width(), 61);
+  game.wait(300ms);
+  EXPECT_NEAR(held_width(), 60, 0.1);
+
+  game.touch(touch_phase::moved, garage_visit::open_air);
+  game.wait(300ms);
+  EXPECT_NEAR(held_width(), 60, 0.1);
+  game.let_go(garage_visit::open_air);
+  EXPECT_EQ(game.find_all("wheel_3.png").size(), shown);
+}
+
 TEST(sticker_studio, stickers_stick_by_a_corner_move_to_the_top_and_come_off) {
   garage_visit game;
   game.open_garage(sticker_step);

@@ -75,15 +75,16 @@ void wheel_shop::hover(image& loose, point finger) {
   const std::optional<int> under = mount_under(finger);
   for (const int mount : {1, 2}) {
     const bool covered = under == mount;
+    // Each move starts the ease to the car wheel's size anew, so it settles once the finger rests.
+    if (covered) {
+      loose.transition =
+          loose.tween_to({.time = move_time, .scale = car.parts().wheel(mount).scale});
+    }
     if (std::exchange(mounts_[mount].covered, covered) == covered) continue;
     mounts_[mount].fade =
         car.wheel(mount)->tween_to({.time = move_time,
                                     .alpha = covered ? 0 : 1,
                                     .ease = covered ? easing::out_sine : easing::in_sine});
-    if (covered) {
-      loose.transition =
-          loose.tween_to({.time = move_time, .scale = car.parts().wheel(mount).scale});
-    }
   }
 }
 
