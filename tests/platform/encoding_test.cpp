@@ -30,5 +30,18 @@ TEST(aes, cuts_a_long_key_and_fills_a_short_one) {
   EXPECT_EQ(base64_encode(aes_256_cbc_encrypt("car", "key")), "kRtUPEchYnjvdrt5RhxmJQ==");
 }
 
+TEST(aes, decrypts_with_the_same_key_and_refuses_what_it_did_not_encrypt) {
+  const std::string key = "123e4567-e89b-42d3-a456-426614174000";
+  for (const std::string_view data :
+       {"", "car", "sixteen bytes ok", "a text of more than one block"}) {
+    EXPECT_EQ(aes_256_cbc_decrypt(aes_256_cbc_encrypt(data, key), key), data) << data;
+  }
+  const std::string cipher = aes_256_cbc_encrypt("sixteen bytes ok", key);
+  for (const std::string& spoilt : {cipher.substr(0, 16), cipher.substr(1), std::string("car")}) {
+    EXPECT_EQ(aes_256_cbc_decrypt(spoilt, key), std::nullopt);
+  }
+  EXPECT_NE(aes_256_cbc_decrypt(cipher, "another key"), "sixteen bytes ok");
+}
+
 }  // namespace
 }  // namespace zumbelo

@@ -33,6 +33,11 @@ std::string ad_server::identifier_for(std::string_view sku) const {
   return base64_encode(aes_256_cbc_encrypt(ADID + std::string(sku), ADID));
 }
 
+std::string ad_server::decrypted_AAID() const {
+  const auto cipher = base64_decode(AAID);
+  return cipher ? aes_256_cbc_decrypt(*cipher, ADID).value_or("") : "";
+}
+
 std::string ad_server::referrer_url() const {
   return endpoint + "?ref=ref&asku=" + ASKU;
 }

@@ -20,6 +20,8 @@ class ad_server {
 
   /// The advertising id joined to an app's package id, in a form that reveals neither.
   std::string identifier_for(std::string_view sku) const;
+  /// `AAID` read back with its key, which gives the advertising id again when all went right.
+  std::string decrypted_AAID() const;
 
   std::string referrer_url() const;
   /// What every request about an ad starts with.

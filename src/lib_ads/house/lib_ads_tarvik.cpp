@@ -58,8 +58,8 @@ std::optional<std::string> lib_ads_tarvik::start(const init_params& params) {
   if (!game.platform.files().make_directory(house_cache_folder)) return "Cache directory error";
 
   initialized_ = true;
-  print(fmt::format("ADID {}, AAID {}, ASKU {}, app id {}", server_.ADID, server_.AAID,
-                    server_.ASKU, params.pid.value_or("")));
+  print(fmt::format("ADID {}, AAID {}, AAID decrypted {}, ASKU {}, app id {}", server_.ADID,
+                    server_.AAID, server_.decrypted_AAID(), server_.ASKU, params.pid.value_or("")));
   tasks.listen<TarvikAdsEvent>([this](const TarvikAdsEvent& event) { on_adsRequest(event); });
   check_referrer();
   return std::nullopt;
