@@ -8,6 +8,7 @@
 #include "lib_ads/lib_ads_utils.hpp"
 #include "lib_ads/numeric_text.hpp"
 #include "platform/display/sprite.hpp"
+#include "platform/time/event_bus.hpp"
 #include "support/online_game.hpp"
 
 namespace zumbelo {
@@ -175,13 +176,29 @@ TEST(house_ads, answers_at_once_when_not_started_or_loaded_and_refetches_an_outd
   EXPECT_EQ(ads.answers.back().info, "already loaded");
 
   ads.adapter.show_interstitial({});
+  event_bus& keys = ads.game.platform().events();
+  EXPECT_TRUE(keys.dispatch(key_event{"space"})) << "in its first second the ad takes every key";
   ads.game.press_back();
   EXPECT_TRUE(ads.game.shows(poster)) << "the back key does nothing in the first second";
   ads.game.wait(1s);
+  EXPECT_FALSE(keys.dispatch(key_event{"space"}));
   ads.game.press_back();
   EXPECT_EQ(ads.answers.back().action, unit_action::closed);
   EXPECT_EQ(ads.show(ads.maker.layout), displayed);
   EXPECT_EQ(ads.maker.asked_with("tpl=").size(), 2U);
+}
+
+TEST(house_ads, reads_its_identifier_back_to_the_advertising_id_in_its_debug_line) {
+  house_ads ads({"--debug"});
+  std::string aaid;
+  ads.listener.listen<lib_ads_event>([&](const lib_ads_event& event) { aaid = event.AAID; });
+  testing::internal::CaptureStderr();
+  ads.adapter.init({.pid = "9"});
+  const std::string nil = "00000000-0000-0000-0000-000000000000";
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::HasSubstr(fmt::format("ADID {0}, AAID {1}, AAID decrypted {0}, ASKU ", nil, aaid)));
+  EXPECT_FALSE(aaid.empty());
 }
 
 TEST(house_ads, does_not_start_without_its_directories) {
