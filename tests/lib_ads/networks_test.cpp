@@ -1,5 +1,7 @@
 #include "lib_ads/networks/networks.hpp"
 
+#include <regex>
+
 #include "core/text.hpp"
 #include "lib_ads/adapter/lib_tarvik_win.hpp"
 #include "lib_ads/ads_rig.hpp"
@@ -436,6 +438,63 @@ TEST(adapters, an_init_without_ids_is_the_last_one_except_where_the_network_wait
     EXPECT_EQ(rig.trace(), "") << key;
     rig.adapter->init(params);
     EXPECT_EQ(rig.trace().starts_with("init(P"), tries_again) << key;
+  }
+}
+
+/// The analytics steps that the adapter counted, read from the filter's debug lines.
+lines counted_steps(const std::string& printed) {
+  static const std::regex counted{"category: ads_\\w+, action: (\\w+)"};
+  lines steps;
+  for (std::sregex_iterator at{printed.begin(), printed.end(), counted}, end; at != end; ++at) {
+    steps.push_back((*at)[1]);
+  }
+  return steps;
+}
+
+TEST(adapters, count_an_init_and_the_answers_that_they_give_by_themselves_as_their_network_does) {
+  struct counting_case {
+    const char* key;
+    std::function<void(adapter_rig&)> act;
+    lines steps;
+    lines answers;
+    app_store store = app_store::play;
+  };
+  const auto init_without_then_with_pid = [](adapter_rig& rig) {
+    rig.adapter->init({});
+    rig.adapter->init(params);
+  };
+  const auto load_every_type = [](adapter_rig& rig) {
+    rig.adapter->init(params);
+    rig.adapter->load_interstitial(entry);
+    rig.adapter->load_rewarded_video(entry);
+    if (rig.adapter->offers(ad_type::banner)) rig.adapter->load_banner(entry);
+    rig.wait(16s);
+  };
+  const counting_case cases[]{{"appodeal", init_without_then_with_pid, {}, {}},
+                              {"onemobile", init_without_then_with_pid, {"init", "init"}, {}},
+                              {"smaato", init_without_then_with_pid, {"init", "init"}, {}},
+                              {"unityads", init_without_then_with_pid, {"init"}, {}},
+                              {"appodeal",
+                               load_every_type,
+                               {"init", "interstitial_load", "rewarded_load", "banner_load"},
+                               {"preload+", "preload+", "show+"}},
+                              {"ironsource",
+                               load_every_type,
+                               {"init", "interstitial_load", "rewarded_load", "rewarded_loaded"},
+                               {"preload+"}},
+                              {"vungle",
+                               load_every_type,
+                               {"init", "interstitial_load", "rewarded_load"},
+                               {"preload+", "preload+"},
+                               app_store::itunes}};
+  for (const counting_case& tried : cases) {
+    adapter_rig rig{tried.key, {.store = tried.store, .debug = true}};
+    // A plugin that answers every question with yes and raises no event of its own.
+    rig.platform.plugins().script(rig.tasks, "", [](const plugin_call&) { return json(true); });
+    testing::internal::CaptureStderr();
+    tried.act(rig);
+    EXPECT_EQ(counted_steps(testing::internal::GetCapturedStderr()), tried.steps) << tried.key;
+    EXPECT_EQ(rig.raised, tried.answers) << tried.key;
   }
 }
 

@@ -50,6 +50,15 @@ enum class plugin_stores {
   all,
 };
 
+/// Which calls of `init` are counted for analytics, up to the one that starts the adapter.
+enum class init_logging {
+  when_started,
+  /// Those with a `pid`; one without still starts the adapter, silently.
+  with_pid,
+  /// Also those that do not start it for lack of a `pid`.
+  always,
+};
+
 /// What sets an ad network apart, as far as a table can say it; its adapter class says the rest.
 struct network {
   std::string key;
@@ -63,10 +72,14 @@ struct network {
   bool has_api_debug = false;
   /// An `init` without `pid` does not count, so that a later one may.
   bool init_needs_pid = false;
+  init_logging logs_init = init_logging::when_started;
   /// Without a plugin there is nothing to hear, so it does not listen for its events.
   bool listens_only_with_plugin = false;
   /// Counts a load or a show for analytics even when the hook lacks the id that the call needs.
   bool logs_every_call = false;
+  /// Counts for analytics the answers that the adapter gives to loads by itself, as if its plugin
+  /// had given them.
+  bool logs_own_answers = false;
 
   std::map<ad_type, ad_calls> ads;
   /// The plugin cannot be asked whether a video is loaded; its events tell.

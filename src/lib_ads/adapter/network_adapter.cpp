@@ -48,8 +48,12 @@ bool network_adapter::plugin_has(const std::string& function) const {
 
 void network_adapter::init(const init_params& params) {
   print("init");
-  if (initialized_ || !can_start(params)) return;
-  log("init");
+  if (initialized_) return;
+  const bool starts = can_start(params);
+  // In the order of `init_logging`.
+  const bool counted[]{starts, params.pid.has_value(), true};
+  if (counted[static_cast<int>(description.logs_init)]) log("init");
+  if (!starts) return;
   initialized_ = true;
   if (has_plugin_ || !description.listens_only_with_plugin) {
     tasks.listen<plugin_event>([this](const plugin_event& event) {
@@ -172,7 +176,7 @@ void network_adapter::report(const event_word& word, const json& event) {
 
 void network_adapter::answer_load(ad_type type, bool success) const {
   const event_word word{unit_of(type), success ? ad_step::loaded : ad_step::noads};
-  log(word.analytics_action());
+  if (description.logs_own_answers) log(word.analytics_action());
   raise(*word.to_unit_event());
 }
 

@@ -84,6 +84,7 @@ network appodeal_network() {
           .make_adapter = adapter_of<appodeal_adapter>,
           .plugin = "plugin.appodeal",
           .stores = plugin_stores::all,
+          .logs_init = init_logging::with_pid,
           .ads = {{ad_type::interstitial, calls_for("interstitial")},
                   {ad_type::banner, calls_for("banner")},
                   {ad_type::rewarded_video, calls_for("rewardedVideo")}},

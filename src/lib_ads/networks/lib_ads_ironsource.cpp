@@ -35,6 +35,7 @@ network ironsource_network() {
   return {.key = "ironsource",
           .make_adapter = adapter_of<ironsource_adapter>,
           .has_api_debug = true,
+          .logs_own_answers = true,
           .ads = {{ad_type::interstitial, {.show = {optional_sid}, .asks_first = true}},
                   {ad_type::rewarded_video, {.show = {optional_sid}, .loads_itself = true}}},
           .event_name = "IronsourceEvent",

@@ -28,6 +28,7 @@ network onemobile_network() {
           .make_adapter = adapter_of<onemobile_adapter>,
           .stores = plugin_stores::android,
           .init_needs_pid = true,
+          .logs_init = init_logging::always,
           .ads = {{ad_type::interstitial, {.load = {pid, sid}}},
                   {ad_type::banner, {.load = {pid, sid, yAlign, banner_size}}}},
           .event_name = "OnemobileEvent"};

@@ -30,6 +30,7 @@ network smaato_network() {
           .make_adapter = adapter_of<smaato_adapter>,
           .stores = plugin_stores::android,
           .init_needs_pid = true,
+          .logs_init = init_logging::always,
           .ads = {{ad_type::interstitial, {.load = {pid, sid}}},
                   {ad_type::interstitial_video, {.load = {pid, sid}}},
                   {ad_type::banner, {.load = {pid, sid, yAlign, banner_size}}},
