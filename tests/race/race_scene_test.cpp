@@ -120,6 +120,25 @@ TEST_F(a_race, gives_way_to_the_map_and_says_why_when_its_file_is_unusable) {
   }
 }
 
+TEST(a_debug_race, names_each_key_of_a_scenery_record_that_it_does_not_read) {
+  test_race game({"--debug"});
+  const json tree{{"n", "tree_pine"}, {"i", 1},    {"x", 700}, {"y", 240},       {"r", 5},
+                  {"xS", -0.47},      {"yS", 0.5}, {"aY", 1},  {"glow", "soft"}, {"z", 2}};
+  testing::internal::CaptureStderr();
+  game.start(track_with({{{"b_t", tree}, {"f_e_1", tree}}}));
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(game.scene(), scene_names::game_racing);
+  const auto times = [&](const std::string& line) {
+    std::size_t count = 0;
+    for (auto at = log.find(line); at != log.npos; at = log.find(line, at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(times("No param for glow"), 2);
+  EXPECT_EQ(times("No param for z"), 2);
+  EXPECT_EQ(times("No param for"), 4) << log;
+}
+
 TEST_F(a_race, survives_hills_of_any_shape_that_a_file_may_hold) {
   for (const char* type : {"normal", "bridge", "jump", "water"}) {
     for (const auto& [amplitude, height] :

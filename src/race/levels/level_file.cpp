@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, std::optional<scenery_record> hill_record:
     {"b_e", &hill_record::back_element}};
 constexpr std::pair<std::string_view, std::optional<point> hill_record::*> cluster_keys[]{
     {"b", &hill_record::balloons}, {"m", &hill_record::bubbles}};
+constexpr std::string_view scenery_fields[]{"x", "y", "r", "xS", "yS", "aY", "n", "i"};
 
 [[noreturn]] void refuse(std::string_view key) {
   throw bad_level_file(fmt::format("\"{}\" is missing or wrong", key));
@@ -53,13 +54,19 @@ scenery_record decode_scenery(const json& record) {
   if (!kind) refuse("n");
   const auto variant = as_int(field(record, "i"), 1, kind->variant_count());
   if (!variant) refuse("i");
-  return {.kind = kind,
-          .variant = *variant,
-          .at = decode_point(record),
-          .rotation = number(record, "r", -3600, 3600, 0),
-          .scale_x = number(record, "xS", -100, 100, 1),
-          .scale_y = number(record, "yS", -100, 100, 1),
-          .anchor_y = number(record, "aY", 0, 1, 1)};
+  scenery_record item{.kind = kind,
+                      .variant = *variant,
+                      .at = decode_point(record),
+                      .rotation = number(record, "r", -3600, 3600, 0),
+                      .scale_x = number(record, "xS", -100, 100, 1),
+                      .scale_y = number(record, "yS", -100, 100, 1),
+                      .anchor_y = number(record, "aY", 0, 1, 1)};
+  for (const auto& [key, value] : record.items()) {
+    if (std::ranges::find(scenery_fields, key) == std::end(scenery_fields)) {
+      item.unknown_keys.push_back(key);
+    }
+  }
+  return item;
 }
 
 /// Whatever record has no key of its own is a front element.

@@ -20,6 +20,8 @@ struct scenery_record {
   double scale_x = 1;
   double scale_y = 1;
   double anchor_y = 1;
+  /// Keys of the stored record that say nothing to the track; kept only to be reported.
+  std::vector<std::string> unknown_keys;
 
   const element_variant& look() const { return kind->variant(variant); }
 };

@@ -68,6 +68,7 @@ ref<display_object> add_element(race_base& race, group& layer, const scenery_rec
   element->scale_x = item.scale_x;
   element->scale_y = item.scale_y;
   element->anchor_y = item.anchor_y;
+  for (const std::string& key : item.unknown_keys) race.debug_log("No param for {}", key);
   return element;
 }
 
