@@ -33,13 +33,22 @@ TEST_F(drawing, tint_and_the_alpha_of_groups_reach_a_large_opaque_picture) {
   EXPECT_THAT(shot().at(240, 160), IsColor(128, 64, 128));
 }
 
+/// Opaque, translucent and clear, with clear margins around it and a clear hole in it.
+std::string ring_png() {
+  return png_of({400, 400}, [](int x, int y) {
+    const double radius = std::hypot(x - 190, y - 210);
+    return radius < 50 || radius > 170 ? pixel{} : radius > 160 ? pixel{0, 90, 0, 90} : red_pixel;
+  });
+}
+
+bool look_alike(const pixel_buffer& one, const pixel_buffer& other) {
+  return std::ranges::equal(one.pixels, other.pixels, [](pixel a, pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
+  });
+}
+
 TEST_F(drawing, leaving_out_clear_and_opaque_parts_changes_no_pixel) {
-  write("ring.png", png_of({400, 400}, [](int x, int y) {
-          const double radius = std::hypot(x - 190, y - 210);
-          return radius < 50 || radius > 170 ? pixel{}
-                 : radius > 160              ? pixel{0, 90, 0, 90}
-                                             : red_pixel;
-        }));
+  write("ring.png", ring_png());
   // An effect that may look anywhere has the whole picture drawn, and blended.
   platform.renderer().define_effect({"same", "vec4 effect(vec2 uv) { return fill_at(uv); }"});
   add_backdrop({0, 0, 1});
@@ -51,12 +60,24 @@ TEST_F(drawing, leaving_out_clear_and_opaque_parts_changes_no_pixel) {
     ring->effect.reset();
     const pixel_buffer trimmed = shot();
     ring->effect = fill_effect{"same"};
-    EXPECT_TRUE(std::ranges::equal(
-        trimmed.pixels, shot().pixels,
-        [](pixel a, pixel b) {
-          return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
-        }))
-        << "at scale " << scale;
+    EXPECT_TRUE(look_alike(trimmed, shot())) << "at scale " << scale;
+  }
+}
+
+TEST_F(drawing, an_effect_that_looks_a_little_way_is_drawn_wherever_it_may_show) {
+  write("ring.png", ring_png());
+  const char* shifted = "vec4 effect(vec2 uv) { return fill_at(uv + vec2(0.1, -0.03)); }";
+  platform.renderer().define_effect({.name = "anywhere", .source = shifted});
+  platform.renderer().define_effect({.name = "near", .source = shifted, .reach = {0.1, 0.03}});
+  add_backdrop({0, 0, 1});
+  const auto ring = stage.add_image("ring.png", {400, 400}, {240.3, 160.6});
+
+  for (const double scale : {1.0, -1.7}) {
+    ring->set_scale(scale);
+    ring->effect = fill_effect{"anywhere"};
+    const pixel_buffer whole = shot();
+    ring->effect = fill_effect{"near"};
+    EXPECT_TRUE(look_alike(whole, shot())) << "at scale " << scale;
   }
 }
 

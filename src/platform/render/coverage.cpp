@@ -1,6 +1,7 @@
 #include "platform/render/coverage.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace zumbelo {
@@ -38,11 +39,20 @@ void add_run(std::vector<bounds>& runs, const bounds& run) {
   }
 }
 
+double share(int at, int length) {
+  return std::min(1.0, 1.0 * at / length);
+}
+
+/// The first cell that a piece from `from` to `to` lies on, and the one after its last.
+std::pair<int, int> cells_under(double from, double to, int length_px) {
+  return {static_cast<int>(std::floor(from * length_px / cell_px + 1e-6)),
+          static_cast<int>(std::ceil(to * length_px / cell_px - 1e-6))};
+}
+
 }  // namespace
 
 coverage coverage_of(const pixel_buffer& picture) {
   const auto [width, height] = picture.size;
-  const auto share = [](int at, int length) { return std::min(1.0, 1.0 * at / length); };
   coverage found;
   std::optional<bounds> visible;
 
@@ -61,6 +71,45 @@ coverage coverage_of(const pixel_buffer& picture) {
   }
   found.visible = visible.value_or(bounds{});
   return found;
+}
+
+// Whole cells are marked, so a piece lies up to a cell beyond the reach; filtering keeps the
+// margins of `coverage_of`.
+std::vector<bounds> reach_of(const coverage& covered, pixel_size size, extent reach) {
+  const auto [width, height] = size;
+  const int columns = (width + cell_px - 1) / cell_px;
+  const int rows = (height + cell_px - 1) / cell_px;
+  const auto cells_away = [](double part, int length) {
+    return static_cast<int>(std::ceil(std::min(part, 1.0) * length / cell_px));
+  };
+  const int columns_away = cells_away(reach.width, width);
+  const int rows_away = cells_away(reach.height, height);
+
+  std::vector<bool> reached(static_cast<std::size_t>(columns * rows));
+  const auto spread = [&](const bounds& piece) {
+    const auto [left, right] = cells_under(piece.left, piece.right, width);
+    const auto [top, bottom] = cells_under(piece.top, piece.bottom, height);
+    for (int row = std::max(top - rows_away, 0); row < std::min(bottom + rows_away, rows); ++row) {
+      const auto first = reached.begin() + row * columns;
+      std::fill(first + std::max(left - columns_away, 0),
+                first + std::min(right + columns_away, columns), true);
+    }
+  };
+  std::ranges::for_each(covered.opaque, spread);
+  std::ranges::for_each(covered.translucent, spread);
+
+  std::vector<bounds> pieces;
+  for (int row = 0; row < rows; ++row) {
+    const auto is_reached = [&](int column) { return reached[row * columns + column]; };
+    for (int left = 0, right = 0; left < columns; left = right) {
+      right = left + 1;
+      while (right < columns && is_reached(right) == is_reached(left)) ++right;
+      if (!is_reached(left)) continue;
+      add_run(pieces, {share(left * cell_px, width), share(row * cell_px, height),
+                       share(right * cell_px, width), share((row + 1) * cell_px, height)});
+    }
+  }
+  return pieces;
 }
 
 }  // namespace zumbelo

@@ -21,4 +21,8 @@ inline constexpr double least_trimmed_scale = 0.36;
 
 coverage coverage_of(const pixel_buffer& picture);
 
+/// Pieces that hold, without overlap, every point that lies within `reach` (a share of the
+/// picture across and down) of what is not clear: where an effect that looks that far may show.
+std::vector<bounds> reach_of(const coverage& covered, pixel_size size, extent reach);
+
 }  // namespace zumbelo

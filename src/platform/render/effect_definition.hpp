@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/units.hpp"
+
 namespace zumbelo {
 
 /// A way to colour a shape's pixels, which a `fill_effect` asks for by name.
@@ -15,8 +17,9 @@ struct effect_definition {
   /// `vec4 parameters` and `float time`, the game time in seconds.
   std::string source;
   std::array<double, 4> defaults{};
-  /// How far from `uv` it looks at most, as a share of the picture. Less lets more be skipped.
-  double reach = 1;
+  /// How far from `uv` it looks at most, as a share of the picture across and down. Less lets
+  /// more be skipped.
+  extent reach{1, 1};
 };
 
 using effect_table = std::map<std::string, std::shared_ptr<const effect_definition>, std::less<>>;

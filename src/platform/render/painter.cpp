@@ -178,13 +178,17 @@ void painter::add_picture(draw_state state, const affine& placed, const bounds& 
   if (state.picture->is_broken()) return;
   if (!covered) return add_quad(state, placed, part, shade);
 
-  const double reach = state.effect ? state.effect->reach : 0;
+  const extent reach = state.effect ? state.effect->reach : extent{};
   const double area = std::abs(placed.a * placed.d) * part.width() * part.height();
-  if (reach > 0 || area < least_area_worth_cutting || !placed.is_upright()) {
+  if (area < least_area_worth_cutting || !placed.is_upright()) {
     const bounds reached = bounds::around(
         covered->visible.centre(),
-        {covered->visible.width() + 2 * reach, covered->visible.height() + 2 * reach});
+        {covered->visible.width() + 2 * reach.width, covered->visible.height() + 2 * reach.height});
     return add_quad(state, placed, part.overlap(reached), shade);
+  }
+  // An effect may move what shows, so that no part is sure to be opaque.
+  if (reach != extent{}) {
+    return add_pieces(state, placed, part, *state.picture->reached(reach), shade);
   }
 
   draw_state solid = state;

@@ -45,7 +45,7 @@ struct renderer::sample : task {
 
 renderer::renderer(runtime& platform)
     : platform_(platform), is_drawing_(!platform.options().headless) {
-  define_effect({.name = grayscale_effect, .source = grayscale_source, .reach = 0});
+  define_effect({.name = grayscale_effect, .source = grayscale_source, .reach = {}});
   if (is_drawing_) started_gpu();
 }
 

@@ -46,6 +46,14 @@ const coverage* texture::covered() {
   return coverage_ ? &*coverage_ : nullptr;
 }
 
+const std::vector<bounds>* texture::reached(extent reach) {
+  const coverage* whole = covered();
+  if (!whole) return nullptr;
+  if (!reached_ || reached_->first != reach)
+    reached_.emplace(reach, reach_of(*whole, size_, reach));
+  return &reached_->second;
+}
+
 texture& texture::blurred(double width_px) {
   if (blurred_ && blur_width_px_ == width_px) return *blurred_;
   if (!(width_px > 1) || pixels().empty()) return *this;

@@ -37,6 +37,8 @@ class texture : public std::enable_shared_from_this<texture> {
   bool is_broken() const { return broken_; }
   /// Null where `pixels` is empty.
   const coverage* covered();
+  /// `reach_of` the coverage; null where that is. The last one asked for is remembered.
+  const std::vector<bounds>* reached(extent reach);
 
   /// A copy under a Gaussian blur that many pixels wide; the last one is remembered.
   texture& blurred(double width_px);
@@ -59,6 +61,7 @@ class texture : public std::enable_shared_from_this<texture> {
   pixel_buffer pixels_;
   bool broken_ = false;
   std::optional<coverage> coverage_;
+  std::optional<std::pair<extent, std::vector<bounds>>> reached_;
   std::unique_ptr<draw_list> recording_;
   std::shared_ptr<gl_texture> uploaded_;
   std::shared_ptr<texture> blurred_;

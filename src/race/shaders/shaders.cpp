@@ -32,7 +32,8 @@ effect_definition shader_water() {
               return fill_at(uv + ripples.xz + ripples.yw);
             })",
           .defaults = {0, 1, 1, 0},
-          .reach = 0.02};
+          // The ripples shift it 0.019 across at most, and 0.0027 down.
+          .reach = {0.02, 0.003}};
 }
 
 }  // namespace zumbelo
