@@ -53,6 +53,8 @@ struct draw_call {
   draw_state state;
   std::size_t first_vertex = 0;
   std::size_t vertex_count = 0;
+  /// False while every corner is opaque white.
+  bool tinted = false;
   /// The list may be drawn after the objects that it shows are gone.
   std::shared_ptr<texture> kept_picture;
 };

@@ -16,6 +16,15 @@ std::string for_each_mask(const program_kind& kind, std::string_view pattern) {
   return lines;
 }
 
+std::string_view tint_varying(const program_kind& kind) {
+  return kind.tinted ? "varying vec4 at_tint;" : "";
+}
+
+std::string_view fill_source(const program_kind& kind) {
+  if (!kind.textured) return "at_tint";
+  return kind.tinted ? "texture2D(picture, uv) * at_tint" : "texture2D(picture, uv)";
+}
+
 std::string vertex_source(const program_kind& kind) {
   return fmt::format(R"(
     attribute vec2 position;
@@ -23,15 +32,17 @@ std::string vertex_source(const program_kind& kind) {
     attribute vec4 tint;
     uniform vec4 projection;
     varying vec2 at_uv;
-    varying vec4 at_tint;
+    {}
     {}
     void main() {{
       gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
       at_uv = uv;
-      at_tint = tint;
+      {}
       {}
     }})",
+                     tint_varying(kind),
                      for_each_mask(kind, "uniform mat3 to_mask{0}; varying vec2 at_mask{0};"),
+                     kind.tinted ? "at_tint = tint;" : "",
                      for_each_mask(kind, "at_mask{0} = (to_mask{0} * vec3(position, 1.0)).xy;"));
 }
 
@@ -42,7 +53,7 @@ std::string fragment_source(const program_kind& kind) {
     uniform vec4 parameters;
     uniform float time;
     varying vec2 at_uv;
-    varying vec4 at_tint;
+    {}
     {}
     vec4 fill_at(vec2 uv) {{ return {}; }}
     float shown(sampler2D mask, vec2 at) {{
@@ -51,9 +62,10 @@ std::string fragment_source(const program_kind& kind) {
     }}
     {}
     void main() {{ gl_FragColor = {}(at_uv) {}; }})",
+                     tint_varying(kind),
                      for_each_mask(kind, "uniform sampler2D mask{0}; varying vec2 at_mask{0};"),
-                     kind.textured ? "texture2D(picture, uv) * at_tint" : "at_tint",
-                     kind.effect ? kind.effect->source : "", kind.effect ? "effect" : "fill_at",
+                     fill_source(kind), kind.effect ? kind.effect->source : "",
+                     kind.effect ? "effect" : "fill_at",
                      for_each_mask(kind, "* shown(mask{0}, at_mask{0})"));
 }
 

@@ -13,6 +13,8 @@ struct program_kind {
   bool textured = false;
   const effect_definition* effect = nullptr;
   std::size_t masks = 0;
+  /// Off where every corner is opaque white, which leaves the picture as it is.
+  bool tinted = true;
 
   auto operator<=>(const program_kind&) const = default;
 };

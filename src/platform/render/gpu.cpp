@@ -150,25 +150,28 @@ void gpu::draw(const draw_list& list, bool bottom_up, bool on_black) {
   if (list.calls.empty()) return;
   point_at_vertices(list.vertices.front());
 
-  const draw_state* last = nullptr;
+  const draw_call* last = nullptr;
   for (const draw_call& call : list.calls) {
     const draw_state& state = call.state;
-    const bool same_region = last && last->region == state.region;
+    const bool same_region = last && last->state.region == state.region;
     if (!same_region) set_scissor(list.regions[state.region].box, list.size, bottom_up);
-    if (!same_region || state.effect || last->effect || !state.picture != !last->picture) {
-      use_program(list, state, bottom_up);
+    if (!same_region || state.effect || last->state.effect ||
+        !state.picture != !last->state.picture || call.tinted != last->tinted) {
+      use_program(list, call, bottom_up);
     }
-    if (!last || last->blended != state.blended) set_blending(state.blended);
+    if (!last || last->state.blended != state.blended) set_blending(state.blended);
     if (state.picture) bind(*state.picture, state.sampled, 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first_vertex),
                  static_cast<GLsizei>(call.vertex_count));
-    last = &state;
+    last = &call;
   }
 }
 
-void gpu::use_program(const draw_list& list, const draw_state& state, bool bottom_up) {
+void gpu::use_program(const draw_list& list, const draw_call& call, bool bottom_up) {
+  const draw_state& state = call.state;
   const std::vector<mask_layer>& masks = list.regions[state.region].masks;
-  const program_kind kind{state.picture != nullptr, state.effect, masks.size()};
+  const program_kind kind{state.picture != nullptr, state.effect, masks.size(),
+                          call.tinted || !state.picture};
   const gl_program& program = programs_.try_emplace(kind, kind).first->second;
   glUseProgram(program.id);
 

@@ -225,7 +225,11 @@ void painter::add_vertices(const draw_state& state, std::span<const vertex> adde
          .first_vertex = list_.vertices.size(),
          .kept_picture = state.picture ? state.picture->shared_from_this() : nullptr});
   }
-  list_.calls.back().vertex_count += added.size();
+  draw_call& call = list_.calls.back();
+  call.vertex_count += added.size();
+  call.tinted = call.tinted || std::ranges::any_of(added, [](const vertex& corner) {
+                  return corner.tint != pixel{255, 255, 255, 255};
+                });
   list_.vertices.insert(list_.vertices.end(), added.begin(), added.end());
 }
 
