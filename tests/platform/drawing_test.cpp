@@ -26,11 +26,15 @@ TEST_F(drawing, blends_soft_edges_with_premultiplied_colour) {
 TEST_F(drawing, tint_and_the_alpha_of_groups_reach_a_large_opaque_picture) {
   write("white.png", png_of({200, 200}, white_pixel, white_pixel));
   add_backdrop({0, 0, 1});
+  // One left as it is comes first, so that the tinted one needs a shader of its own.
+  stage.add_image("white.png", {60, 60}, {40, 40});
   const auto holder = stage.add_group(content_centre);
   holder->add_image("white.png", {200, 200})->fill = {1, 0.5, 0};
   EXPECT_THAT(shot().at(240, 160), IsColor(255, 128, 0));
   holder->alpha = 0.5;
-  EXPECT_THAT(shot().at(240, 160), IsColor(128, 64, 128));
+  const pixel_buffer screen = shot();
+  EXPECT_THAT(screen.at(240, 160), IsColor(128, 64, 128));
+  EXPECT_THAT(screen.at(40, 40), IsColor(255, 255, 255));
 }
 
 /// Opaque, translucent and clear, with clear margins around it and a clear hole in it.
