@@ -76,12 +76,13 @@ TEST_F(drawing, an_effect_that_looks_a_little_way_is_drawn_wherever_it_may_show)
   add_backdrop({0, 0, 1});
   const auto ring = stage.add_image("ring.png", {400, 400}, {240.3, 160.6});
 
+  // First while the picture's pixels are at hand, then from what is known of it without them.
   for (const double scale : {1.0, -1.7}) {
     ring->set_scale(scale);
-    ring->effect = fill_effect{"anywhere"};
-    const pixel_buffer whole = shot();
     ring->effect = fill_effect{"near"};
-    EXPECT_TRUE(look_alike(whole, shot())) << "at scale " << scale;
+    const pixel_buffer trimmed = shot();
+    ring->effect = fill_effect{"anywhere"};
+    EXPECT_TRUE(look_alike(trimmed, shot())) << "at scale " << scale;
   }
 }
 

@@ -43,6 +43,11 @@ double share(int at, int length) {
   return std::min(1.0, 1.0 * at / length);
 }
 
+/// Reach, and the margin that filtering needs, in pixels.
+int pixels_away(double reach, int length_px) {
+  return margin_px + static_cast<int>(std::ceil(std::min(reach, 1.0) * length_px));
+}
+
 /// The first cell that a piece from `from` to `to` lies on, and the one after its last.
 std::pair<int, int> cells_under(double from, double to, int length_px) {
   return {static_cast<int>(std::floor(from * length_px / cell_px + 1e-6)),
@@ -71,6 +76,38 @@ coverage coverage_of(const pixel_buffer& picture) {
   }
   found.visible = visible.value_or(bounds{});
   return found;
+}
+
+// A row of cells at a time, with pixels across.
+std::vector<bounds> reach_of(const pixel_buffer& picture, extent reach) {
+  const auto [width, height] = picture.size;
+  const int across = pixels_away(reach.width, width);
+  const int down = pixels_away(reach.height, height);
+  std::vector<bounds> pieces;
+  std::vector<int> starts(static_cast<std::size_t>(width) + 1);
+
+  for (int top = 0; top < height; top += cell_px) {
+    // Each pixel that is not clear starts a stretch as wide as the reach, counted in `starts`.
+    std::ranges::fill(starts, 0);
+    for (int y = std::max(top - down, 0); y < std::min(top + cell_px + down, height); ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (picture.at(x, y).a == 0) continue;
+        ++starts[static_cast<std::size_t>(std::max(x - across, 0))];
+        --starts[static_cast<std::size_t>(std::min(x + across + 1, width))];
+      }
+    }
+    int open = 0;
+    std::optional<int> left;
+    for (int x = 0; x <= width; ++x) {
+      const bool is_reached = x < width && (open += starts[static_cast<std::size_t>(x)]) > 0;
+      if (is_reached && !left) left = x;
+      if (is_reached || !left) continue;
+      add_run(pieces, {share(*left, width), share(top, height), share(x, width),
+                       share(top + cell_px, height)});
+      left.reset();
+    }
+  }
+  return pieces;
 }
 
 // Whole cells are marked, so a piece lies up to a cell beyond the reach; filtering keeps the

@@ -23,6 +23,8 @@ coverage coverage_of(const pixel_buffer& picture);
 
 /// Pieces that hold, without overlap, every point that lies within `reach` (a share of the
 /// picture across and down) of what is not clear: where an effect that looks that far may show.
+/// From the pixels they fit closer than from the coverage.
+std::vector<bounds> reach_of(const pixel_buffer& picture, extent reach);
 std::vector<bounds> reach_of(const coverage& covered, pixel_size size, extent reach);
 
 }  // namespace zumbelo

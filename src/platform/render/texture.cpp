@@ -49,8 +49,10 @@ const coverage* texture::covered() {
 const std::vector<bounds>* texture::reached(extent reach) {
   const coverage* whole = covered();
   if (!whole) return nullptr;
-  if (!reached_ || reached_->first != reach)
-    reached_.emplace(reach, reach_of(*whole, size_, reach));
+  if (reached_ && reached_->first == reach) return &reached_->second;
+  // Once OpenGL has the pixels, they are not decoded again for this.
+  reached_.emplace(reach,
+                   pixels_.empty() ? reach_of(*whole, size_, reach) : reach_of(pixels_, reach));
   return &reached_->second;
 }
 
