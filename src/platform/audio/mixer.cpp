@@ -32,7 +32,9 @@ std::optional<sound> mixer::load(const std::string& file) {
     platform_.journal().missing(file);
     return std::nullopt;
   }
-  clips_[file].path = *path;
+  clip& added = clips_[file];
+  added.path = *path;
+  added.reading = readers_.run([read = *path] { return read_sound_length(read); });
   if (speaker_) speaker_->prepare(*path);
   return sound{file};
 }
@@ -41,7 +43,7 @@ milliseconds mixer::duration(const sound& loaded) {
   if (!load(loaded.file)) return 0ms;
   clip& found = clips_.at(loaded.file);
   if (!found.length) {
-    found.length = read_sound_length(found.path).value_or(0ms);
+    found.length = found.reading.get().value_or(0ms);
     if (found.length == 0ms) platform_.journal().missing(loaded.file);
   }
   return found.length.value_or(0ms);

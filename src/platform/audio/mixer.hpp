@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "platform/audio/channel.hpp"
 #include "platform/time/scope.hpp"
+#include "platform/workers.hpp"
 
 namespace zumbelo {
 
@@ -69,6 +71,8 @@ class mixer {
  private:
   struct clip {
     std::string path;
+    /// Read in the background from the moment of loading, so that no frame opens the file.
+    std::future<std::optional<milliseconds>> reading;
     std::optional<milliseconds> length;
   };
 
@@ -84,6 +88,8 @@ class mixer {
   int reserved_ = 0;
   double master_volume_ = 1;
   bool suspended_ = false;
+  // Last, so that a read still under way ends before the clips go.
+  workers readers_{1};
 };
 
 }  // namespace zumbelo
