@@ -77,6 +77,18 @@ TEST_F(textures, a_damaged_resource_is_reported_once_and_as_a_mask_hides_nothing
   EXPECT_THAT(missing(), ElementsAre("cut_mask.png", "cut.png"));
 }
 
+TEST_F(textures, a_drawn_mask_decides_touches_without_its_file) {
+  write("half_mask.png", png_of({64, 64}, white_pixel, black_pixel));
+  const auto masked = add_backdrop(white);
+  masked->mask.emplace(platform, "half_mask.png");
+  shot();
+  platform.files().remove("half_mask.png");
+
+  EXPECT_TRUE(masked->mask->shows({-16, 0}));
+  EXPECT_FALSE(masked->mask->shows({16, 0}));
+  EXPECT_THAT(missing(), ElementsAre());
+}
+
 TEST_F(textures, a_document_is_shown_as_it_was_when_it_was_loaded) {
   write("paint.png", png_of({8, 8}, red_pixel, red_pixel));
   stage.add<image>("paint.png", directory::documents);

@@ -8,7 +8,10 @@
 namespace zumbelo {
 
 bitmap_mask::bitmap_mask(runtime& platform, const std::string& path, double scale)
-    : scale_x(scale), scale_y(scale), picture_(platform.textures().load_exact(path)) {}
+    : scale_x(scale), scale_y(scale), picture_(platform.textures().load_exact(path)) {
+  // A touch reads the mask's pixels, and decoding them anew in that frame would stall it.
+  if (picture_) picture_->keeps_pixels = true;
+}
 
 std::shared_ptr<texture> bitmap_mask::picture() const {
   return picture_ && !picture_->is_broken() ? picture_ : nullptr;

@@ -119,7 +119,7 @@ gl_texture& gpu::uploaded(texture& picture) {
   } else if (pixels.empty()) {
     aim_at(picture);
     clear_to(0);
-  } else if (picture.source_) {
+  } else if (picture.source_ && !picture.keeps_pixels) {
     // The pixels can be had again, and need not take up room twice.
     picture.covered();
     picture.pixels_ = {};

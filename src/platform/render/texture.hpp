@@ -45,6 +45,8 @@ class texture : public std::enable_shared_from_this<texture> {
 
   /// Hears that decoding has failed.
   std::function<void()> on_broken;
+  /// Keeps the pixels once OpenGL has them too, for a picture that is read again and again.
+  bool keeps_pixels = false;
 
  private:
   friend class gpu;
