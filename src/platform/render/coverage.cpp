@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace zumbelo {
@@ -127,7 +128,7 @@ std::vector<bounds> reach_of(const coverage& covered, pixel_size size, extent re
     const auto [left, right] = cells_under(piece.left, piece.right, width);
     const auto [top, bottom] = cells_under(piece.top, piece.bottom, height);
     for (int row = std::max(top - rows_away, 0); row < std::min(bottom + rows_away, rows); ++row) {
-      const auto first = reached.begin() + row * columns;
+      const auto first = reached.begin() + std::ptrdiff_t{row} * columns;
       std::fill(first + std::max(left - columns_away, 0),
                 first + std::min(right + columns_away, columns), true);
     }
