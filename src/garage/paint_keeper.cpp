@@ -2,6 +2,7 @@
 
 #include "car/car.hpp"
 #include "garage/garage_log.hpp"
+#include "platform/input/touch_event.hpp"
 #include "platform/runtime.hpp"
 
 namespace zumbelo {
@@ -14,6 +15,8 @@ constexpr milliseconds autosave_delay = 3s;
 paint_keeper::paint_keeper(car& painted) : scope(painted.platform), car_(painted) {
   car_.paint.reset_snapshot();
   listen<system_event>([this](const system_event& event) { on_system(event); });
+  // A finger lifted over a button, or taken by a popup, never reaches the room that held the save.
+  listen<finger_lifted_event>([this](const finger_lifted_event&) { resume_autosave(); });
 }
 
 void paint_keeper::restart_autosave() {

@@ -17,6 +17,7 @@ class paint_keeper : private scope {
 
   /// Saving takes a moment, so it waits until the child has kept still for a while.
   void restart_autosave();
+  /// Until the finger lifts, wherever it does.
   void hold_autosave() { autosave_.cancel(); }
   void resume_autosave();
 

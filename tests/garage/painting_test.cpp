@@ -85,6 +85,23 @@ TEST_F(painting, no_save_comes_while_a_finger_rests_in_the_room) {
   EXPECT_NE(game->stored().snapshot, before);
 }
 
+TEST_F(painting, a_finger_that_lifts_away_from_the_room_lets_the_save_come) {
+  for (const touch_phase lift : {touch_phase::ended, touch_phase::cancelled}) {
+    SCOPED_TRACE(lift == touch_phase::ended ? "lifted" : "cancelled");
+    game->paint_stripe(red_id);
+    const auto before = game->stored().snapshot;
+    const point swatch = game->find("painting_room/11.png").centre();
+    const point next = game->find("button_next.png").centre();
+    game->touch(touch_phase::began, swatch);
+    game->touch(touch_phase::moved, next);
+    game->touch(lift, next);
+    game->wait(3100ms);
+
+    EXPECT_EQ(game->game().step_id, 1);
+    EXPECT_NE(game->stored().snapshot, before);
+  }
+}
+
 TEST_F(painting, paint_that_cannot_be_saved_stays_and_is_tried_again) {
   const auto obstacle = std::filesystem::path(home.documents.path()) / "car_snapshot_4_1.png";
   std::filesystem::create_directories(obstacle / "in the way");

@@ -23,8 +23,7 @@ painting_room::painting_room(const workshop& shared) : room(shared), keeper_(sha
   });
 
   add_color_pallete();
-  // A locked spray's popup takes the rest of its touch, so the room never sees that finger lift.
-  tools_ = desk->add<tool_rack>(ui, [this] { keeper_.resume_autosave(); });
+  tools_ = desk->add<tool_rack>(ui);
 
   add_touch_sheet()->on_touch([this](const touch_event& touch) {
     watch_for_idleness(touch);
@@ -79,9 +78,9 @@ void painting_room::paint(const touch_event& touch) {
 }
 
 // A save waits while any finger is down in the room, so that none lands in the middle of a stroke.
+// The keeper hears the finger lift wherever it goes.
 void painting_room::watch_for_idleness(const touch_event& touch) {
   if (touch.phase == touch_phase::began) keeper_.hold_autosave();
-  if (touch.is_release()) keeper_.resume_autosave();
 }
 
 void painting_room::play_drawing_loop() {

@@ -29,8 +29,7 @@ ref<image> draw_tool(group& item, const paint_tool& tool) {
 
 }  // namespace
 
-tool_rack::tool_rack(game_interface& ui, std::function<void()> on_offer)
-    : base_object(ui.game), on_offer_(std::move(on_offer)) {
+tool_rack::tool_rack(game_interface& ui) : base_object(ui.game) {
   const double safe = game.utils.get_safe_offset();
   const double first = game.edges().left + 100 - content_centre.x + safe;
   const double gap = (game.edges().width() - 150 - 2 * safe) / (tools_.size() - 1);
@@ -59,10 +58,7 @@ void tool_rack::add_tool(game_interface& ui, int id, double at_x) {
   std::optional<padlock> lock;
   if (is_spray) lock.emplace(ui, item_kind::spray, shown.spray, *whole, point{10, -35});
   on_finger_down(*whole, [=, this] {
-    if (lock && lock->is_locked()) {
-      on_offer_();
-      return lock->offer([=, this] { choose(id); }, color_id_);
-    }
+    if (lock && lock->is_locked()) return lock->offer([=, this] { choose(id); }, color_id_);
     game.sounds.buttonSound();
     choose(id);
   });

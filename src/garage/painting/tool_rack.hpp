@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/base_object.hpp"
 #include "garage/painting/paint_tools.hpp"
 
@@ -12,8 +10,7 @@ class game_interface;
 /// The pencil, the brush and the sprays, standing on the desk in the colour that they paint with.
 class tool_rack : public base_object {
  public:
-  /// `on_offer` runs when a locked spray opens the unlock popup.
-  tool_rack(game_interface& ui, std::function<void()> on_offer);
+  explicit tool_rack(game_interface& ui);
 
   const paint_tool& tool() const { return paint_tools[tool_id_]; }
   int color_id() const { return color_id_; }
@@ -30,7 +27,6 @@ class tool_rack : public base_object {
   void choose(int id);
   void pose(int id, bool raised);
 
-  std::function<void()> on_offer_;
   by_id<tool_parts, paint_tools.size()> tools_;
   int tool_id_ = 1;
   int color_id_ = 1;

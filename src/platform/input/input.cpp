@@ -32,7 +32,10 @@ void input::handle(touch_event event) {
 
   route(event);
 
-  if (event.is_release()) fingers_.erase(event.id);
+  if (event.is_release()) {
+    fingers_.erase(event.id);
+    platform_.events().dispatch(finger_lifted_event{event.id});
+  }
   if (fingers_.empty()) clear_focus();
 }
 

@@ -19,6 +19,12 @@ struct touch_event {
   bool is_release() const { return phase == touch_phase::ended || phase == touch_phase::cancelled; }
 };
 
+/// Raised on the event bus once a finger has lifted or been cancelled, after its last touch was
+/// delivered, whoever took that touch.
+struct finger_lifted_event {
+  int id = 1;
+};
+
 /// Answers true to consume the touch.
 using touch_listener = std::function<bool(const touch_event&)>;
 
