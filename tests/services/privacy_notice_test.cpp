@@ -80,6 +80,27 @@ TEST(privacy_notice, a_reply_without_a_notice_shows_nothing_and_only_e_counts_as
   }
 }
 
+TEST(privacy_notice, the_gate_that_it_opens_lies_wholly_over_it_until_the_gate_closes) {
+  maker_servers maker;
+  maker.serve_json(path, {{"t", "One\\nTwo\\nThree"}});
+  auto game = maker.start({"--set", "parental_gate=true"});
+  let_notice_appear(game);
+  game.press("Two");
+  const auto drawn = game.tree();
+  const auto depth = [&](std::string_view name) {
+    const auto named = [&](const screen_node& node) {
+      return node.text == name || node.image.ends_with(name);
+    };
+    return std::ranges::find_if(drawn, named) - drawn.begin();
+  };
+  EXPECT_LT(depth("Three"), depth("parental_gate/bg.png"));
+
+  // Its close button lies where the banner's third line does.
+  game.press("parental_gate/cancel_big.png");
+  EXPECT_FALSE(game.shows("parental_gate/bg.png"));
+  EXPECT_EQ(game.tree().back().text, "Three");
+}
+
 TEST(privacy_notice, opens_no_local_address_and_is_not_seen_until_the_service_has_heard_so) {
   maker_servers maker;
   maker.serve_with(path, [](const loopback_server::request& asked) {

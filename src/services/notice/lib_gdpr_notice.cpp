@@ -98,7 +98,9 @@ void lib_gdpr_notice::show(const notice_params& params) {
   const auto banner = add_object<notice_banner>(
       game_, game_.platform.stage(), params,
       notice_callbacks{.on_shown = [this, notify] { on_shown(notify); },
-                       .on_tap = [this, url = params.privacy_url] { offer_privacy_policy(url); }});
+                       .on_tap = [this, url = params.privacy_url] { offer_privacy_policy(url); },
+                       // The gate is asked for from the banner, and must be seen whole.
+                       .gives_way = [this] { return gate_.is_open(); }});
   banner->when_destroyed([this, notify] { on_gone(notify); });
   notice_ = banner;
 }

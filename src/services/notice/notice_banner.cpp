@@ -39,7 +39,9 @@ notice_banner::notice_banner(context& owner, const notice_params& params,
   add_close_button(size);
   add_lines(lines, size);
 
-  each_frame([this] { to_front(); });
+  each_frame([this, gives_way = std::move(callbacks.gives_way)] {
+    if (!gives_way()) to_front();
+  });
   alpha = 0;
   transition = tween_to({.time = fade_time,
                          .alpha = 1,

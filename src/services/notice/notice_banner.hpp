@@ -19,9 +19,11 @@ struct notice_params {
 struct notice_callbacks {
   std::function<void()> on_shown;
   std::function<void()> on_tap;
+  /// While true, the banner leaves the front to what the tap opened over it.
+  std::function<bool()> gives_way;
 };
 
-/// The strip of text across the top of the screen, which stays above everything else.
+/// The strip of text across the top of the screen, which stays above everything else opened later.
 class notice_banner : public base_object {
  public:
   notice_banner(context& owner, const notice_params& params, notice_callbacks callbacks);
