@@ -90,11 +90,12 @@ def shelf(x, y, w):
 
 @picture(UI + "store_bg_box.png", 473, 298)
 def stall():
-    """The stall. The left of its counter is kept clear for the free-coins card."""
-    inside = rect(9, 8.5, 455, 276, 14)
+    """The stall. The left of its counter is kept clear for the free-coins card. Its frame stops
+    short of the bottom, which lies just below the lowest screens."""
+    inside = rect(9, 8.5, 455, 274, 14)
     planks = "".join(f"M{x} 222V290" for x in range(47, 460, 38))
     return [
-        popup_frame(473, 298),
+        popup_frame(473, 296),
         clipped(inside,
                 [rect(x, 0, 19, 220, 0, "#ffe2c4", opacity=0.5) for x in range(18, 470, 38)],
                 rect(0, 214, 473, 80, 0, linear("#9be8f0", "#5cc8e8")),
