@@ -20,6 +20,18 @@ ref<Shape> filled(ref<Shape> object, color fill) {
   return object;
 }
 
+/// Drawing a frame pushes the display tree out of the cache, so that the walk through it would
+/// wait on the first read of every object in turn. Asking early for the objects a few children
+/// ahead lets those reads overlap. The bytes are those that drawing an image reads.
+constexpr std::size_t fetched_ahead = 2;
+constexpr std::size_t fetched_bytes = 576;
+constexpr std::size_t cache_line = 64;
+
+void fetch_early(const display_object& object) {
+  const auto* start = reinterpret_cast<const char*>(&object);
+  for (std::size_t at = 0; at < fetched_bytes; at += cache_line) __builtin_prefetch(start + at);
+}
+
 }  // namespace
 
 group::~group() {
@@ -92,7 +104,10 @@ point group::pivot() const {
 
 void group::draw(painter& with) const {
   if (clip) with.clip_to(bounds::around({}, *clip));
-  for (const auto& child : children_) with.draw(*child);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (i + fetched_ahead < children_.size()) fetch_early(*children_[i + fetched_ahead]);
+    with.draw(*children_[i]);
+  }
 }
 
 }  // namespace zumbelo
