@@ -10,6 +10,8 @@ namespace {
 
 /// Below this many screen pixels, skipping or not blending a part saves less than it costs.
 constexpr double least_area_worth_cutting = 80 * 80;
+/// A corner of this colour leaves a call untinted.
+constexpr pixel opaque_white{255, 255, 255, 255};
 /// Below this many screen pixels a picture's pixel, plain filtering would shimmer.
 constexpr double least_plain_scale = 0.7;
 
@@ -112,11 +114,17 @@ void painter::draw_triangles(std::span<const colored_point> corners, const shape
                            return corner.tint.a >= 1;
                          });
   if (is_opaque && may_replace(state)) state.blended = blending::replace;
+  if (corners.empty()) return;
+  draw_call& call = call_for(state);
+  // Neighbouring corners mostly share their colour.
+  color last_tint = corners.front().tint;
+  pixel shade = premultiplied(last_tint, now_.alpha);
   for (const colored_point& corner : corners) {
-    const vertex added =
-        vertex_at(now_.to_pixels * corner.at, 0, 0, premultiplied(corner.tint, now_.alpha));
-    add_vertices(state, {&added, 1});
+    if (corner.tint != last_tint) shade = premultiplied(last_tint = corner.tint, now_.alpha);
+    call.tinted = call.tinted || shade != opaque_white;
+    list_.vertices.push_back(vertex_at(now_.to_pixels * corner.at, 0, 0, shade));
   }
+  call.vertex_count += corners.size();
 }
 
 bool painter::can_show(const bounds& box) const {
@@ -212,25 +220,23 @@ void painter::add_quad(const draw_state& state, const affine& placed, const boun
   };
   const vertex top_right = corner(part.right, part.top);
   const vertex bottom_left = corner(part.left, part.bottom);
-  const std::array triangles{
+  const std::initializer_list<vertex> triangles{
       corner(part.left, part.top),    top_right, bottom_left, bottom_left, top_right,
       corner(part.right, part.bottom)};
-  add_vertices(state, triangles);
+  draw_call& call = call_for(state);
+  call.vertex_count += triangles.size();
+  call.tinted = call.tinted || tint != opaque_white;
+  list_.vertices.insert(list_.vertices.end(), triangles);
 }
 
-void painter::add_vertices(const draw_state& state, std::span<const vertex> added) {
+draw_call& painter::call_for(const draw_state& state) {
   if (list_.calls.empty() || list_.calls.back().state != state) {
     list_.calls.push_back(
         {.state = state,
          .first_vertex = list_.vertices.size(),
          .kept_picture = state.picture ? state.picture->shared_from_this() : nullptr});
   }
-  draw_call& call = list_.calls.back();
-  call.vertex_count += added.size();
-  call.tinted = call.tinted || std::ranges::any_of(added, [](const vertex& corner) {
-                  return corner.tint != pixel{255, 255, 255, 255};
-                });
-  list_.vertices.insert(list_.vertices.end(), added.begin(), added.end());
+  return list_.calls.back();
 }
 
 }  // namespace zumbelo

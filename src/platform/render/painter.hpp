@@ -62,7 +62,8 @@ class painter {
   void add_pieces(const draw_state& state, const affine& placed, const bounds& part,
                   std::span<const bounds> pieces, pixel tint);
   void add_quad(const draw_state& state, const affine& placed, const bounds& part, pixel tint);
-  void add_vertices(const draw_state& state, std::span<const vertex> added);
+  /// The last call when it has this state, else a new one.
+  draw_call& call_for(const draw_state& state);
 
   draw_list& list_;
   const effect_table& effects_;
