@@ -86,12 +86,21 @@ TEST_F(drawing, an_effect_that_looks_a_little_way_is_drawn_wherever_it_may_show)
   }
 }
 
+// Also when the picture was first drawn at full size, and OpenGL has had its pixels since.
 TEST_F(drawing, fine_stripes_do_not_shimmer_when_drawn_small) {
   write("fine.png",
         png_of({200, 200}, [](int x, int) { return x % 2 ? white_pixel : black_pixel; }));
-  stage.add_image("fine.png", {80, 80}, {100.2, 100});
-  const pixel_buffer screen = shot();
-  for (int x = 70; x < 130; ++x) ASSERT_THAT(screen.at(x, 100), IsColor(128, 128, 128)) << x;
+  for (const double first_scale : {0.4, 1.0}) {
+    const auto stripes = stage.add_image("fine.png", {200, 200}, {100.2, 100});
+    stripes->set_scale(first_scale);
+    shot();
+    stripes->set_scale(0.4);
+    const pixel_buffer screen = shot();
+    for (int x = 70; x < 130; ++x) {
+      ASSERT_THAT(screen.at(x, 100), IsColor(128, 128, 128)) << x << " after " << first_scale;
+    }
+    stripes->destroy();
+  }
 }
 
 TEST_F(drawing, masks_nest_and_hide_all_beyond_their_edges) {

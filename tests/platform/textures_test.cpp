@@ -1,4 +1,5 @@
 #include "drawing_fixture.hpp"
+#include "platform/render/mipmap.hpp"
 #include "platform/render/picture_file.hpp"
 #include "platform/render/texture_store.hpp"
 
@@ -33,6 +34,48 @@ TEST(picture_files, a_jpeg_in_four_inks_keeps_its_colours) {
     EXPECT_NEAR(middle.b, 43, 4);
     EXPECT_EQ(middle.a, 255);
   }
+}
+
+// Rows of grey, as the red of each pixel.
+TEST(mipmaps, halve_to_one_pixel_and_filter_each_level_at_its_centres) {
+  struct row_case {
+    std::vector<int> reds;
+    std::vector<int> halved;
+    std::size_t levels;
+  };
+  const row_case cases[]{
+      {{0, 100, 200, 50}, {50, 125}, 2},
+      {{0, 100, 200}, {100}, 1},
+      {{0, 40, 80, 120, 160}, {30, 130}, 2},
+      {{77}, {}, 0},
+  };
+  for (const auto& [reds, halved, levels] : cases) {
+    pixel_buffer row({static_cast<int>(reds.size()), 1});
+    for (std::size_t x = 0; x < reds.size(); ++x) {
+      const auto red = static_cast<std::uint8_t>(reds[x]);
+      row.pixels[x] = {red, red, red, 255};
+    }
+    const std::vector<pixel_buffer> made = mipmap_levels(row);
+    ASSERT_EQ(made.size(), levels) << reds.size() << " wide";
+    if (levels == 0) continue;
+    EXPECT_EQ(made.back().size, (pixel_size{1, 1}));
+    std::vector<int> found;
+    for (const pixel& each : made.front().pixels) found.push_back(each.r);
+    EXPECT_EQ(found, halved) << reds.size() << " wide";
+  }
+}
+
+TEST(mipmaps, average_premultiplied_squares_in_both_directions) {
+  pixel_buffer picture({4, 2});
+  std::ranges::fill(picture.pixels, pixel{});
+  picture.at(0, 0) = {200, 0, 0, 200};
+  picture.at(3, 1) = {0, 0, 100, 100};
+  const std::vector<pixel_buffer> made = mipmap_levels(picture);
+  ASSERT_EQ(made.size(), 2U);
+  EXPECT_EQ(made[0].size, (pixel_size{2, 1}));
+  EXPECT_EQ(made[0].at(0, 0), (pixel{50, 0, 0, 50}));
+  EXPECT_EQ(made[0].at(1, 0), (pixel{0, 0, 25, 25}));
+  EXPECT_EQ(made[1].at(0, 0), (pixel{25, 0, 13, 38}));
 }
 
 TEST(texture_variants, a_dense_screen_takes_the_hd_picture_at_the_same_size) {

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/render/mipmap.hpp"
+
 namespace zumbelo {
 
 struct gl_texture {
@@ -13,6 +15,8 @@ struct gl_texture {
   GLuint id = 0;
   std::optional<sampling> sampled;
   bool has_mipmaps = false;
+  /// Then the picture's own pixels, if it has any, are no longer what it shows.
+  bool is_drawn_into = false;
 };
 
 namespace {
@@ -119,29 +123,56 @@ gl_texture& gpu::uploaded(texture& picture) {
   } else if (pixels.empty()) {
     aim_at(picture);
     clear_to(0);
-  } else if (picture.source_ && !picture.keeps_pixels) {
-    // The pixels can be had again, and need not take up room twice.
-    picture.covered();
-    picture.pixels_ = {};
   }
   return made;
+}
+
+// From the picture's pixels, decoded again if need be. glGenerateMipmap would draw the levels into
+// the texture, and llvmpipe then stops every later frame that samples it to finish all it has
+// queued so far; that is left for pictures that only OpenGL holds.
+void gpu::add_mipmaps(texture& picture) {
+  gl_texture& made = uploaded(picture);
+  if (std::exchange(made.has_mipmaps, true)) return;
+  glBindTexture(GL_TEXTURE_2D, made.id);
+  const pixel_buffer& pixels = picture.pixels();
+  if (pixels.empty() || made.is_drawn_into) return glGenerateMipmap(GL_TEXTURE_2D);
+
+  int level = 0;
+  for (const pixel_buffer& smaller : mipmap_levels(pixels)) {
+    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.size.width, smaller.size.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, smaller.pixels.data());
+  }
+}
+
+// The pixels can be had again, and need not take up room twice.
+void gpu::drop_pixels(texture& picture) {
+  if (!picture.source_ || picture.keeps_pixels || picture.pixels_.empty()) return;
+  picture.covered();
+  picture.pixels_ = {};
 }
 
 // Before any drawing, because making a texture may itself draw.
 void gpu::upload_all(const draw_list& list) {
   begin();
   for (const draw_call& call : list.calls) {
-    if (call.state.picture) uploaded(*call.state.picture);
+    if (texture* picture = call.state.picture) {
+      if (call.state.sampled == sampling::minified) add_mipmaps(*picture);
+      uploaded(*picture);
+      drop_pixels(*picture);
+    }
     for (const mask_layer& mask : list.regions[call.state.region].masks) {
-      uploaded(mask.picture ? *mask.picture : white_);
+      texture& picture = mask.picture ? *mask.picture : white_;
+      uploaded(picture);
+      drop_pixels(picture);
     }
   }
 }
 
 void gpu::aim_at(texture& target) {
-  const GLuint id = uploaded(target).id;
+  gl_texture& aimed = uploaded(target);
+  aimed.is_drawn_into = true;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, aimed.id, 0);
 }
 
 void gpu::draw(const draw_list& list, bool bottom_up, bool on_black) {
@@ -192,7 +223,6 @@ void gpu::bind(texture& picture, sampling sampled, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, bound.id);
   const bool minified = sampled == sampling::minified;
-  if (minified && !std::exchange(bound.has_mipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
   if (std::exchange(bound.sampled, sampled) == sampled) return;
 
   const GLint wrap = sampled == sampling::repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -28,6 +28,8 @@ class gpu {
  private:
   void begin();
   gl_texture& uploaded(texture& picture);
+  void add_mipmaps(texture& picture);
+  void drop_pixels(texture& picture);
   void aim_at(texture& target);
   void draw(const draw_list& list, bool bottom_up, bool on_black);
   void use_program(const draw_list& list, const draw_call& call, bool bottom_up);

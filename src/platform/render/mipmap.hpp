@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/pixel_buffer.hpp"
+
+namespace zumbelo {
+
+/// The smaller copies that a picture is sampled from when drawn small, from half its size down to
+/// one pixel. Each pixel of a level is the level above, filtered at the pixel's centre.
+std::vector<pixel_buffer> mipmap_levels(const pixel_buffer& picture);
+
+}  // namespace zumbelo
