@@ -12,6 +12,10 @@ namespace {
 constexpr int cell_px = 16;
 /// How far filtering looks beyond a pixel, down to `least_trimmed_scale`.
 constexpr int margin_px = 3;
+/// Opaque parts are taken as the largest rectangles first, because the rasteriser skips all that
+/// lies beneath one of its 64 x 64 tiles where a single opaque piece covers the whole tile. Smaller
+/// ones seldom do, and are left as rows.
+constexpr int least_cells_in_a_piece = 16;
 
 enum class opacity { clear, opaque, translucent };
 
@@ -27,6 +31,80 @@ opacity opacity_around(const pixel_buffer& picture, int left, int top) {
   }
   return first == 0 ? opacity::clear : opacity::opaque;
 }
+
+/// Cells that are still to be covered, taken away a rectangle at a time.
+class cell_grid {
+ public:
+  struct block {
+    int left, top, right, bottom;
+  };
+
+  cell_grid(int columns, int rows)
+      : columns_(columns), rows_(rows), free_(static_cast<std::size_t>(columns) * rows) {}
+
+  void mark(int column, int row) { free_[index(column, row)] = true; }
+
+  /// The largest rectangle of marked cells, if it has at least that many; its cells are then
+  /// unmarked. Of equals, the first found.
+  std::optional<block> take_largest(int least_cells) {
+    std::optional<block> best;
+    std::vector<int> heights(static_cast<std::size_t>(columns_));
+    for (int row = 0; row < rows_; ++row) {
+      for (int column = 0; column < columns_; ++column) {
+        int& height = heights[static_cast<std::size_t>(column)];
+        height = free_[index(column, row)] ? height + 1 : 0;
+      }
+      widest_under(heights, row, best);
+    }
+    if (!best || area(*best) < least_cells) return std::nullopt;
+    for (int row = best->top; row < best->bottom; ++row) {
+      for (int column = best->left; column < best->right; ++column) {
+        free_[index(column, row)] = false;
+      }
+    }
+    return best;
+  }
+
+  /// What is left, a row at a time.
+  std::vector<block> rest() const {
+    std::vector<block> runs;
+    for (int row = 0; row < rows_; ++row) {
+      for (int left = 0, right = 0; left < columns_; left = right) {
+        right = left + 1;
+        while (right < columns_ && free_[index(right, row)] == free_[index(left, row)]) ++right;
+        if (free_[index(left, row)]) runs.push_back({left, row, right, row + 1});
+      }
+    }
+    return runs;
+  }
+
+ private:
+  std::size_t index(int column, int row) const {
+    return static_cast<std::size_t>(row) * columns_ + column;
+  }
+
+  static int area(const block& one) { return (one.right - one.left) * (one.bottom - one.top); }
+
+  /// The largest rectangle whose bottom row is `row`, among columns as tall as `heights` say.
+  void widest_under(const std::vector<int>& heights, int row, std::optional<block>& best) const {
+    std::vector<int> rising;
+    for (int column = 0; column <= columns_; ++column) {
+      const int height = column < columns_ ? heights[static_cast<std::size_t>(column)] : 0;
+      while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+        const int tallest = heights[static_cast<std::size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const block found{left, row + 1 - tallest, column, row + 1};
+        if (tallest > 0 && (!best || area(found) > area(*best))) best = found;
+      }
+      rising.push_back(column);
+    }
+  }
+
+  int columns_;
+  int rows_;
+  std::vector<bool> free_;
+};
 
 /// Lengthens the rectangle right above it where there is one.
 void add_run(std::vector<bounds>& runs, const bounds& run) {
@@ -59,21 +137,39 @@ std::pair<int, int> cells_under(double from, double to, int length_px) {
 
 coverage coverage_of(const pixel_buffer& picture) {
   const auto [width, height] = picture.size;
+  const int columns = (width + cell_px - 1) / cell_px;
+  const int rows = (height + cell_px - 1) / cell_px;
+  cell_grid solid(columns, rows);
   coverage found;
   std::optional<bounds> visible;
+  const auto piece_of = [&](int left, int top, int right, int bottom) {
+    return bounds{share(left * cell_px, width), share(top * cell_px, height),
+                  share(right * cell_px, width), share(bottom * cell_px, height)};
+  };
 
-  for (int top = 0; top < height; top += cell_px) {
-    for (int left = 0, right = 0; left < width; left = right) {
-      const opacity kind = opacity_around(picture, left, top);
-      right = left + cell_px;
-      while (right < width && opacity_around(picture, right, top) == kind) right += cell_px;
+  for (int row = 0; row < rows; ++row) {
+    for (int left = 0, right = 0; left < columns; left = right) {
+      const opacity kind = opacity_around(picture, left * cell_px, row * cell_px);
+      right = left + 1;
+      while (right < columns && opacity_around(picture, right * cell_px, row * cell_px) == kind) {
+        ++right;
+      }
       if (kind == opacity::clear) continue;
 
-      const bounds run{share(left, width), share(top, height), share(right, width),
-                       share(top + cell_px, height)};
-      add_run(kind == opacity::opaque ? found.opaque : found.translucent, run);
+      const bounds run = piece_of(left, row, right, row + 1);
       visible = visible ? visible->joined(run) : run;
+      if (kind == opacity::translucent) {
+        add_run(found.translucent, run);
+      } else {
+        for (int column = left; column < right; ++column) solid.mark(column, row);
+      }
     }
+  }
+  while (const auto largest = solid.take_largest(least_cells_in_a_piece)) {
+    found.opaque.push_back(piece_of(largest->left, largest->top, largest->right, largest->bottom));
+  }
+  for (const auto& [left, top, right, bottom] : solid.rest()) {
+    add_run(found.opaque, piece_of(left, top, right, bottom));
   }
   found.visible = visible.value_or(bounds{});
   return found;
