@@ -9,7 +9,7 @@ namespace zumbelo {
 namespace {
 
 /// Below this many screen pixels, skipping or not blending a part saves less than it costs.
-constexpr double least_area_worth_cutting = 80 * 80;
+constexpr double least_area_worth_cutting = 240 * 240;
 /// A corner of this colour leaves a call untinted.
 constexpr pixel opaque_white{255, 255, 255, 255};
 /// Below this many screen pixels a picture's pixel, plain filtering would shimmer.
