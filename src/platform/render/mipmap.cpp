@@ -7,11 +7,11 @@ namespace zumbelo {
 namespace {
 
 /// The two pixels of the level above that a pixel lies between along one axis, and the share of
-/// the second.
+/// the second in 256ths.
 struct tap {
   int first;
   int second;
-  float share;
+  int share;
 };
 
 std::vector<tap> taps(int from_length, int to_length) {
@@ -19,7 +19,8 @@ std::vector<tap> taps(int from_length, int to_length) {
   for (int i = 0; i < to_length; ++i) {
     const float at = std::max(0.0F, (i + 0.5F) * from_length / to_length - 0.5F);
     const int first = std::min(static_cast<int>(at), from_length - 1);
-    found.push_back({first, std::min(first + 1, from_length - 1), at - static_cast<float>(first)});
+    const auto share = static_cast<int>(std::lround((at - static_cast<float>(first)) * 256));
+    found.push_back({first, std::min(first + 1, from_length - 1), share});
   }
   return found;
 }
@@ -28,8 +29,8 @@ std::vector<tap> taps(int from_length, int to_length) {
 // as glGenerateMipmap makes them there.
 std::uint8_t mixed(std::uint8_t top_left, std::uint8_t top_right, std::uint8_t bottom_left,
                    std::uint8_t bottom_right, const tap& across, const tap& down) {
-  const auto lerp = [](int from, int to, float share) {
-    return (from * 256 + (to - from) * static_cast<int>(std::lround(share * 256)) + 128) >> 8;
+  const auto lerp = [](int from, int to, int share) {
+    return (from * 256 + (to - from) * share + 128) >> 8;
   };
   const int top = lerp(top_left, top_right, across.share);
   const int bottom = lerp(bottom_left, bottom_right, across.share);
