@@ -5,6 +5,7 @@
 #include "platform/device/journal.hpp"
 #include "platform/display/group.hpp"
 #include "platform/time/event_bus.hpp"
+#include "platform/time/listener_list.hpp"
 #include "platform/window/frame_pacer.hpp"
 #include "support/test_runtime.hpp"
 
@@ -82,6 +83,30 @@ TEST_F(game_time, an_object_may_be_destroyed_inside_its_own_timer_tween_and_list
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(parent.expired());
   }
+}
+
+// A listener changes the list that it is heard from: the one added meanwhile waits for the next
+// call, the one cancelled meanwhile hears no more, and the one that clears the list ends the call.
+TEST_F(game_time, a_listener_list_may_change_while_it_is_notified) {
+  listener_list<int> heard_by;
+  std::vector<std::string> heard;
+  handle second;
+  heard_by.add(*object, [&](int call) {
+    heard.push_back("first " + std::to_string(call));
+    second.cancel();
+    heard_by.add(*object, [&](int late) { heard.push_back("added " + std::to_string(late)); });
+  });
+  second =
+      heard_by.add(*object, [&](int call) { heard.push_back("second " + std::to_string(call)); });
+  heard_by.add(*object, [&](int call) {
+    heard.push_back("third " + std::to_string(call));
+    if (call == 3) heard_by.clear();
+  });
+  heard_by.add(*object, [&](int call) { heard.push_back("fourth " + std::to_string(call)); });
+  for (const int call : {1, 2, 3}) heard_by.notify(platform, call);
+  EXPECT_THAT(heard, ElementsAre("first 1", "third 1", "fourth 1", "first 2", "third 2", "fourth 2",
+                                 "added 2", "first 3", "third 3"));
+  EXPECT_TRUE(heard_by.empty());
 }
 
 TEST_F(game_time, an_error_in_one_callback_spares_the_others_and_ends_the_game_only_unhandled) {
