@@ -11,7 +11,11 @@
 namespace zumbelo {
 
 body_state::body_state(b2World& world, display_object& object, const body_def& def)
-    : type(def.type), object_(&object), position_(object.position()), rotation_(object.rotation) {
+    : type(def.type),
+      object_(&object),
+      moves_(def.motion == body_motion::dynamic),
+      position_(object.position()),
+      rotation_(object.rotation) {
   b2BodyDef made;
   made.type = def.motion == body_motion::dynamic ? b2_dynamicBody : b2_staticBody;
   made.position = to_metres(position_);
@@ -39,7 +43,7 @@ b2Body* body_state::synced() {
 }
 
 void body_state::move_object() {
-  if (!body_ || body_->GetType() == b2_staticBody) return;
+  if (!body_ || !moves_) return;
   position_ = to_units(body_->GetPosition());
   rotation_ = to_degrees(body_->GetAngle());
   object_->set_position(position_);

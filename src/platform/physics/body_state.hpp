@@ -36,6 +36,8 @@ class body_state : public std::enable_shared_from_this<body_state> {
 
  private:
   display_object* object_;
+  /// Known here, so that a fixed body's Box2D memory is not read each frame.
+  bool moves_;
   b2Body* body_ = nullptr;
   /// Where the object was when it last agreed with the body.
   point position_;

@@ -43,13 +43,15 @@ void contact_queue::add_post_collision(double force, b2Fixture& own, b2Fixture& 
 void contact_queue::deliver(runtime& platform) {
   // A listener that destroys a body ends further contacts.
   while (!entries_.empty()) {
-    for (const auto& [target, event] : std::exchange(entries_, {})) {
+    std::swap(entries_, delivered_);
+    for (const auto& [target, event] : delivered_) {
       if (const auto* collision = std::get_if<collision_event>(&event)) {
         target->collisions.notify(platform, *collision);
       } else {
         target->post_collisions.notify(platform, std::get<post_collision_event>(event));
       }
     }
+    delivered_.clear();
   }
 }
 

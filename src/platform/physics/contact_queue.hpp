@@ -28,6 +28,8 @@ class contact_queue final : public b2ContactListener {
   void add_post_collision(double force, b2Fixture& own, b2Fixture& other);
 
   std::vector<entry> entries_;
+  /// Those being delivered; both lists keep their room from frame to frame.
+  std::vector<entry> delivered_;
 };
 
 }  // namespace zumbelo
