@@ -2,6 +2,7 @@
 
 #include "platform/display/figures.hpp"
 #include "platform/geometry.hpp"
+#include "platform/render/painter.hpp"
 
 namespace zumbelo {
 namespace {
@@ -10,6 +11,8 @@ constexpr point floor_depth{0, 100};
 /// Neighbours overlap by this much at the bottom, so that no seam shows.
 constexpr double flare = 3;
 constexpr double gradient_height = 130;
+/// Keeps a ground whose edge is a rounding error away from the screen among those drawn.
+constexpr double shown_margin = 8;
 
 }  // namespace
 
@@ -26,6 +29,15 @@ hill_ground::hill_ground(race_base& race, const hill_shape& shape, bool has_soli
   for (int k = 1; k <= segment_count; ++k) {
     if (shape.has_ground(k)) add_path_strip(shape.segment(k));
   }
+  const bounds all = local_bounds().value_or(bounds{});
+  shown_ = {all.left - shown_margin, all.top - shown_margin, all.right + shown_margin,
+            all.bottom + shown_margin};
+}
+
+// Most of the time one of the hills lies wholly behind the car or ahead of the screen, and reading
+// each of its pieces only to find it unseen would cost nearly as much as drawing one that shows.
+void hill_ground::draw(painter& with) const {
+  if (with.can_show(shown_)) group::draw(with);
 }
 
 void hill_ground::add_segment(int k, const hill_segment& piece) {

@@ -13,6 +13,8 @@ class hill_ground : public group {
   /// The body of a segment with ground.
   const body& floor(int segment) const { return floors_[segment]; }
 
+  void draw(painter& with) const override;
+
  private:
   void add_segment(int k, const hill_segment& piece);
   void add_frill(const hill_segment& piece);
@@ -25,6 +27,8 @@ class hill_ground : public group {
   race_base& race_;
   double bottom_;
   by_id<body, segment_count> floors_;
+  /// Around everything the ground shows, which stays where it was built.
+  bounds shown_;
 };
 
 }  // namespace zumbelo
