@@ -178,11 +178,20 @@ void gpu::aim_at(texture& target) {
 void gpu::draw(const draw_list& list, bool bottom_up, bool on_black) {
   glViewport(0, 0, list.size.width, list.size.height);
   if (on_black) clear_to(1);
-  if (list.calls.empty()) return;
-  point_at_vertices(list.vertices.front());
+  // Taken for the while, should a picture be drawn into on the way.
+  occlusion cut = std::exchange(occlusion_, {});
+  cut.cut(list);
+  if (!cut.vertices().empty()) draw_calls(list, cut, bottom_up);
+  occlusion_ = std::move(cut);
+}
 
+void gpu::draw_calls(const draw_list& list, const occlusion& cut, bool bottom_up) {
+  point_at_vertices(cut.vertices().front());
   const draw_call* last = nullptr;
-  for (const draw_call& call : list.calls) {
+  for (std::size_t i = 0; i < list.calls.size(); ++i) {
+    const auto [first_vertex, vertex_count] = cut.ranges()[i];
+    if (vertex_count == 0) continue;
+    const draw_call& call = list.calls[i];
     const draw_state& state = call.state;
     const bool same_region = last && last->state.region == state.region;
     if (!same_region) set_scissor(list.regions[state.region].box, list.size, bottom_up);
@@ -192,8 +201,8 @@ void gpu::draw(const draw_list& list, bool bottom_up, bool on_black) {
     }
     if (!last || last->state.blended != state.blended) set_blending(state.blended);
     if (state.picture) bind(*state.picture, state.sampled, 0);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first_vertex),
-                 static_cast<GLsizei>(call.vertex_count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first_vertex),
+                 static_cast<GLsizei>(vertex_count));
     last = &call;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/render/gl_program.hpp"
 #include "platform/render/gl_window.hpp"
+#include "platform/render/occlusion.hpp"
 #include "platform/render/texture.hpp"
 
 namespace zumbelo {
@@ -32,12 +33,15 @@ class gpu {
   void drop_pixels(texture& picture);
   void aim_at(texture& target);
   void draw(const draw_list& list, bool bottom_up, bool on_black);
+  void draw_calls(const draw_list& list, const occlusion& cut, bool bottom_up);
   void use_program(const draw_list& list, const draw_call& call, bool bottom_up);
   void bind(texture& picture, sampling sampled, int unit);
 
   gl_window window_;
   unsigned framebuffer_ = 0;
   std::map<program_kind, gl_program> programs_;
+  /// Kept from list to list for its memory.
+  occlusion occlusion_;
   /// A texture may end while another context is current, so its name is deleted later.
   std::shared_ptr<std::vector<unsigned>> dropped_ = std::make_shared<std::vector<unsigned>>();
   /// The mask of a rectangle that does not lie upright.
