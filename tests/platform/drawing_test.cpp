@@ -58,7 +58,8 @@ TEST_F(drawing, leaving_out_clear_and_opaque_parts_changes_no_pixel) {
   add_backdrop({0, 0, 1});
   const auto ring = stage.add_image("ring.png", {400, 400}, {240.3, 160.6});
 
-  for (const auto& [scale, degrees] : {std::pair{1.0, 0}, {0.4, 0}, {-1.7, 0}, {0.8, 30}}) {
+  for (const auto& [scale, degrees] :
+       {std::pair{1.0, 0}, {0.7, 0}, {0.4, 0}, {-1.7, 0}, {0.8, 30}}) {
     ring->set_scale(scale);
     ring->rotation = degrees;
     ring->effect.reset();

@@ -8,7 +8,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr pixel_size target{200, 160};
+constexpr pixel_size target{400, 320};
 constexpr pixel no_tint{255, 255, 255, 255};
 
 /// The two triangles of a picture's quad as the painter makes them.
@@ -49,15 +49,16 @@ std::vector<vertex> ground(double top) {
     };
     const double left_top = top + 9 * std::sin(x / 23);
     const double right_top = top + 9 * std::sin((x + 38) / 23);
-    const vertex a = at(x + 44, 170), b = at(x + 38, right_top), c = at(x, left_top),
-                 d = at(x - 6, 170);
+    const double below = target.height + 10;
+    const vertex a = at(x + 44, below), b = at(x + 38, right_top), c = at(x, left_top),
+                 d = at(x - 6, below);
     strips.insert(strips.end(), {a, b, c, c, d, a});
   }
   return strips;
 }
 
 struct list_maker {
-  draw_list list{.size = target, .regions = {{.box = {0, 0, 200, 160}}}};
+  draw_list list{.size = target, .regions = {{.box = {0, 0, 400, 320}}}};
 
   void add(std::vector<vertex> triangles, blending blended, std::size_t region = 0) {
     list.calls.push_back({.state = {.blended = blended, .region = region},
@@ -116,14 +117,14 @@ std::span<const vertex> given(const draw_list& list, std::size_t call) {
 // drawn where its centre lies inside.
 TEST(occlusion, keeps_every_pixel_of_a_picture_that_a_cover_leaves_and_cuts_the_rest) {
   const std::pair<const char*, std::vector<vertex>> covers[]{
-      {"ground of strips", ground(97.3)},
-      {"turned square", shape({{100, 20}, {160.4, 70.7}, {110, 131.1}, {49.6, 80.4}})},
-      {"triangle", shape({{-20, 150}, {90.2, 10.5}, {210, 150}})},
-      {"upright quad off the pixels", quad({30.3, 40.6, 170.8, 120.2})},
+      {"ground of strips", ground(194.6)},
+      {"turned square", shape({{200, -20.5}, {400.3, 150}, {210, 340.2}, {9.6, 170.4}})},
+      {"triangle", shape({{-40, 300}, {180.4, 21}, {420, 300}})},
+      {"upright quad off the pixels", quad({60.3, 80.6, 340.8, 240.2})},
   };
   for (const auto& [name, cover] : covers) {
     list_maker made;
-    made.add(quad({-12.5, -3.25, 205, 163}, {0.1, 0.2, 0.9, 0.7}), blending::normal);
+    made.add(quad({-12.5, -3.25, 405, 323}, {0.1, 0.2, 0.9, 0.7}), blending::normal);
     made.add(cover, blending::replace);
     occlusion cut;
     cut.cut(made.list);
@@ -139,16 +140,16 @@ TEST(occlusion, keeps_every_pixel_of_a_picture_that_a_cover_leaves_and_cuts_the_
     }
     // Each corner keeps the place in the picture that the whole quad gave it.
     for (const vertex& corner : picture) {
-      EXPECT_NEAR(corner.u, 0.1 + 0.8 * (corner.x + 12.5) / 217.5, 1e-5) << name;
-      EXPECT_NEAR(corner.v, 0.2 + 0.5 * (corner.y + 3.25) / 166.25, 1e-5) << name;
+      EXPECT_NEAR(corner.u, 0.1 + 0.8 * (corner.x + 12.5) / 417.5, 1e-5) << name;
+      EXPECT_NEAR(corner.v, 0.2 + 0.5 * (corner.y + 3.25) / 326.25, 1e-5) << name;
     }
     EXPECT_EQ(left_of(cut, 1).size(), cover.size()) << name << ": the cover itself is kept whole";
   }
 }
 
 TEST(occlusion, only_an_opaque_call_above_hides_and_only_inside_its_clip) {
-  const auto whole = quad({0, 0, 200, 160});
-  const auto cover = quad({0, 0, 200, 100});
+  const auto whole = quad({0, 0, 400, 320});
+  const auto cover = quad({0, 0, 400, 200});
   const std::pair<const char*, std::function<void(list_maker&)>> cases[]{
       {"a blended call above",
        [&](list_maker& made) {
@@ -162,8 +163,8 @@ TEST(occlusion, only_an_opaque_call_above_hides_and_only_inside_its_clip) {
        }},
       {"a cover clipped to where the picture is not",
        [&](list_maker& made) {
-         made.list.regions.push_back({.box = {0, 120, 200, 160}});
-         made.add(quad({0, 0, 200, 100}), blending::normal);
+         made.list.regions.push_back({.box = {0, 240, 400, 320}});
+         made.add(quad({0, 0, 400, 200}), blending::normal);
          made.add(whole, blending::replace, 1);
        }},
       {"a sliver, not worth a cut",

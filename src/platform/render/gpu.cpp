@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/render/mipmap.hpp"
@@ -55,6 +57,31 @@ void point_at_vertices(const vertex& first) {
   glVertexAttribPointer(position_attribute, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), &first.x);
   glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), &first.u);
   glVertexAttribPointer(tint_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), &first.tint);
+}
+
+/// Where a call's opaque part holds fewer pixels, it is blended with the part that follows.
+constexpr double most_pixels_blended_for_a_call = 50'000;
+
+/// Whether the next call holds the rest of the same picture, or the same colour. Opaque pixels
+/// look the same blended.
+bool is_opaque_part(const draw_call& opaque, const draw_call& next) {
+  if (opaque.state.blended != blending::replace || next.state.blended != blending::normal) {
+    return false;
+  }
+  draw_state blended = opaque.state;
+  blended.blended = blending::normal;
+  return blended == next.state;
+}
+
+double area_of(std::span<const vertex> triangles) {
+  double twice = 0;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const vertex& a = triangles[i];
+    const vertex& b = triangles[i + 1];
+    const vertex& c = triangles[i + 2];
+    twice += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  }
+  return twice / 2;
 }
 
 void clear_to(float alpha) {
@@ -185,33 +212,44 @@ void gpu::draw(const draw_list& list, bool bottom_up, bool on_black) {
   occlusion_ = std::move(cut);
 }
 
+// llvmpipe sets up each call on this thread, in some 10 µs, before its threads shade any pixel; an
+// opaque part that is not large costs less blended, in one call with the translucent part after it.
 void gpu::draw_calls(const draw_list& list, const occlusion& cut, bool bottom_up) {
   point_at_vertices(cut.vertices().front());
-  const draw_call* last = nullptr;
+  const draw_state* last = nullptr;
+  bool last_tinted = false;
   for (std::size_t i = 0; i < list.calls.size(); ++i) {
-    const auto [first_vertex, vertex_count] = cut.ranges()[i];
+    auto [first_vertex, vertex_count] = cut.ranges()[i];
     if (vertex_count == 0) continue;
-    const draw_call& call = list.calls[i];
-    const draw_state& state = call.state;
-    const bool same_region = last && last->state.region == state.region;
-    if (!same_region) set_scissor(list.regions[state.region].box, list.size, bottom_up);
-    if (!same_region || state.effect || last->state.effect ||
-        !state.picture != !last->state.picture || call.tinted != last->tinted) {
-      use_program(list, call, bottom_up);
+    const draw_call* call = &list.calls[i];
+    bool tinted = call->tinted;
+    if (i + 1 < list.calls.size() && is_opaque_part(*call, list.calls[i + 1]) &&
+        area_of(std::span(cut.vertices()).subspan(first_vertex, vertex_count)) <
+            most_pixels_blended_for_a_call) {
+      call = &list.calls[++i];
+      vertex_count += cut.ranges()[i].count;
+      tinted = tinted || call->tinted;
     }
-    if (!last || last->state.blended != state.blended) set_blending(state.blended);
+    const draw_state& state = call->state;
+    const bool same_region = last && last->region == state.region;
+    if (!same_region) set_scissor(list.regions[state.region].box, list.size, bottom_up);
+    if (!same_region || state.effect || last->effect || !state.picture != !last->picture ||
+        tinted != last_tinted) {
+      use_program(list, state, tinted, bottom_up);
+    }
+    if (!last || last->blended != state.blended) set_blending(state.blended);
     if (state.picture) bind(*state.picture, state.sampled, 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first_vertex),
                  static_cast<GLsizei>(vertex_count));
-    last = &call;
+    last = &state;
+    last_tinted = tinted;
   }
 }
 
-void gpu::use_program(const draw_list& list, const draw_call& call, bool bottom_up) {
-  const draw_state& state = call.state;
+void gpu::use_program(const draw_list& list, const draw_state& state, bool tinted, bool bottom_up) {
   const std::vector<mask_layer>& masks = list.regions[state.region].masks;
   const program_kind kind{state.picture != nullptr, state.effect, masks.size(),
-                          call.tinted || !state.picture};
+                          tinted || !state.picture};
   const gl_program& program = programs_.try_emplace(kind, kind).first->second;
   glUseProgram(program.id);
 

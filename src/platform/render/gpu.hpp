@@ -34,7 +34,7 @@ class gpu {
   void aim_at(texture& target);
   void draw(const draw_list& list, bool bottom_up, bool on_black);
   void draw_calls(const draw_list& list, const occlusion& cut, bool bottom_up);
-  void use_program(const draw_list& list, const draw_call& call, bool bottom_up);
+  void use_program(const draw_list& list, const draw_state& state, bool tinted, bool bottom_up);
   void bind(texture& picture, sampling sampled, int unit);
 
   gl_window window_;

@@ -13,9 +13,10 @@ namespace {
 /// Rows are taken this many at a time. Narrower bands follow a slope more closely, but cut a
 /// picture into more pieces.
 constexpr int band_px = 16;
-/// A piece costs the rasteriser about as much as shading this many pixels, so a cut must hide that
-/// many for each piece that it adds.
-constexpr double pixels_a_piece = 256;
+/// A piece is set up on the drawing thread, in about a microsecond, before the rasteriser's threads
+/// shade any pixel; that costs about as much as shading this many, so a cut must hide that many for
+/// each piece that it adds.
+constexpr double pixels_a_piece = 1024;
 /// How far inside an edge a pixel's centre must lie to be covered for sure, since the rasteriser
 /// moves each corner to the nearest 256th of a pixel.
 constexpr double margin_px = 1.0 / 64;
@@ -169,28 +170,36 @@ void occlusion::cut(const draw_list& list) {
   size_ = list.size;
   covered_.resize(static_cast<std::size_t>((size_.height + band_px - 1) / band_px));
   for (auto& band : covered_) band.clear();
-  vertices_.clear();
+  cut_vertices_.clear();
   ranges_.assign(list.calls.size(), {});
 
   // From the front, so that each call meets all that covers it before it adds its own cover.
   for (std::size_t i = list.calls.size(); i-- > 0;) {
     const draw_call& call = list.calls[i];
-    ranges_[i].first = vertices_.size();
+    ranges_[i].first = cut_vertices_.size();
     cut_call(list, call);
-    ranges_[i].count = vertices_.size() - ranges_[i].first;
+    ranges_[i].count = cut_vertices_.size() - ranges_[i].first;
     if (covers(call)) add_cover(list, call);
+  }
+  // Then back in the order of the calls, so that neighbours can be drawn together.
+  vertices_.clear();
+  for (range& each : ranges_) {
+    const auto from = cut_vertices_.begin() + static_cast<std::ptrdiff_t>(each.first);
+    each.first = vertices_.size();
+    vertices_.insert(vertices_.end(), from, from + static_cast<std::ptrdiff_t>(each.count));
   }
 }
 
 void occlusion::cut_call(const draw_list& list, const draw_call& call) {
   const vertex* corners = list.vertices.data() + call.first_vertex;
   if (call.vertex_count % 6 != 0) {
-    vertices_.insert(vertices_.end(), corners, corners + call.vertex_count);
+    cut_vertices_.insert(cut_vertices_.end(), corners, corners + call.vertex_count);
     return;
   }
   for (std::size_t i = 0; i < call.vertex_count; i += 6) {
-    if (!cut_rectangle(corners + i))
-      vertices_.insert(vertices_.end(), corners + i, corners + i + 6);
+    if (!cut_rectangle(corners + i)) {
+      cut_vertices_.insert(cut_vertices_.end(), corners + i, corners + i + 6);
+    }
   }
 }
 
@@ -237,7 +246,7 @@ bool occlusion::cut_rectangle(const vertex* corners) {
   if (hidden == 0 || (!pieces.empty() && hidden <= pixels_a_piece * (pieces.size() - 1))) {
     return false;
   }
-  for (const bounds& piece : pieces) add_quad(vertices_, *rectangle, piece);
+  for (const bounds& piece : pieces) add_quad(cut_vertices_, *rectangle, piece);
   return true;
 }
 

@@ -22,7 +22,8 @@ class occlusion {
   void cut(const draw_list& list);
 
   const std::vector<vertex>& vertices() const { return vertices_; }
-  /// Where each call's vertices now lie, call by call; empty for a call that is wholly hidden.
+  /// Where each call's vertices now lie, call by call and each right after the one before; empty
+  /// for a call that is wholly hidden.
   const std::vector<range>& ranges() const { return ranges_; }
 
  private:
@@ -40,6 +41,8 @@ class occlusion {
   pixel_size size_;
   /// For each band of rows, the columns that are covered across the whole band, in order.
   std::vector<std::vector<span>> covered_;
+  /// Call by call from the last.
+  std::vector<vertex> cut_vertices_;
   std::vector<vertex> vertices_;
   std::vector<range> ranges_;
   /// What is left of a rectangle, band by band.
