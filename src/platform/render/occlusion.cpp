@@ -170,6 +170,8 @@ void occlusion::cut(const draw_list& list) {
   size_ = list.size;
   covered_.resize(static_cast<std::size_t>((size_.height + band_px - 1) / band_px));
   for (auto& band : covered_) band.clear();
+  reach_.resize(covered_.size());
+  is_covered_ = false;
   cut_vertices_.clear();
   ranges_.assign(list.calls.size(), {});
 
@@ -179,7 +181,7 @@ void occlusion::cut(const draw_list& list) {
     ranges_[i].first = cut_vertices_.size();
     cut_call(list, call);
     ranges_[i].count = cut_vertices_.size() - ranges_[i].first;
-    if (covers(call)) add_cover(list, call);
+    if (covers(call) && i > 0) add_cover(list, call);
   }
   // Then back in the order of the calls, so that neighbours can be drawn together.
   vertices_.clear();
@@ -190,17 +192,43 @@ void occlusion::cut(const draw_list& list) {
   }
 }
 
+// Most calls lie where nothing covers them, which is quick to see.
 void occlusion::cut_call(const draw_list& list, const draw_call& call) {
   const vertex* corners = list.vertices.data() + call.first_vertex;
-  if (call.vertex_count % 6 != 0) {
+  if (call.vertex_count % 6 != 0 || !meets_cover({corners, call.vertex_count})) {
     cut_vertices_.insert(cut_vertices_.end(), corners, corners + call.vertex_count);
     return;
   }
   for (std::size_t i = 0; i < call.vertex_count; i += 6) {
-    if (!cut_rectangle(corners + i)) {
+    if (!meets_cover({corners + i, 6}) || !cut_rectangle(corners + i)) {
       cut_vertices_.insert(cut_vertices_.end(), corners + i, corners + i + 6);
     }
   }
+}
+
+bool occlusion::meets_cover(std::span<const vertex> corners) const {
+  if (!is_covered_) return false;
+  float left = corners.front().x;
+  float right = left;
+  float top = corners.front().y;
+  float bottom = top;
+  for (const vertex& corner : corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  const int first_band = std::max(static_cast<int>(top) / band_px, 0);
+  const int end_band =
+      std::min(static_cast<int>(bottom) / band_px + 1, static_cast<int>(covered_.size()));
+  for (int band = first_band; band < end_band; ++band) {
+    const span& reach = reach_[static_cast<std::size_t>(band)];
+    if (!covered_[static_cast<std::size_t>(band)].empty() && reach.right > left &&
+        reach.left < right) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A band at a time, with the bands whose pieces line up taken together.
@@ -273,7 +301,8 @@ void occlusion::add_cover(const draw_list& list, const draw_call& call) {
 // last and ends first; being convex, it covers all that lies between.
 void occlusion::add_cover(std::span<const point> corners, const bounds& box) {
   const auto [lowest, highest] = std::ranges::minmax(corners | std::views::transform(&point::y));
-  const int first_band = std::max(static_cast<int>(std::floor(lowest / band_px)), 0);
+  // Only the bands that it may cross from top to bottom.
+  const int first_band = std::max(static_cast<int>(std::ceil(lowest / band_px)), 0);
   const int end_band = std::min(static_cast<int>(std::floor(highest / band_px)) + 1,
                                 static_cast<int>(covered_.size()));
   for (int band = first_band; band < end_band; ++band) {
@@ -297,6 +326,10 @@ void occlusion::add_cover(std::span<const point> corners, const bounds& box) {
 
     std::vector<span>& spans = covered_[static_cast<std::size_t>(band)];
     auto first = std::ranges::find_if(spans, [&](const span& each) { return each.right >= left; });
+    if (first != spans.end() && first->left <= left && first->right >= right) continue;
+    span& reach = reach_[static_cast<std::size_t>(band)];
+    reach = spans.empty() ? span{left, right}
+                          : span{std::min(reach.left, left), std::max(reach.right, right)};
     auto last = first;
     span joined_span{left, right};
     while (last != spans.end() && last->left <= right) {
@@ -306,6 +339,7 @@ void occlusion::add_cover(std::span<const point> corners, const bounds& box) {
     }
     first = spans.erase(first, last);
     spans.insert(first, joined_span);
+    is_covered_ = true;
   }
 }
 

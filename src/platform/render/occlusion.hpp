@@ -34,6 +34,8 @@ class occlusion {
   };
 
   void cut_call(const draw_list& list, const draw_call& call);
+  /// Whether anything covers a part of the box around the corners.
+  bool meets_cover(std::span<const vertex> corners) const;
   bool cut_rectangle(const vertex* corners);
   void add_cover(const draw_list& list, const draw_call& call);
   void add_cover(std::span<const point> corners, const bounds& box);
@@ -41,6 +43,9 @@ class occlusion {
   pixel_size size_;
   /// For each band of rows, the columns that are covered across the whole band, in order.
   std::vector<std::vector<span>> covered_;
+  /// From the first covered column of each band to the last.
+  std::vector<span> reach_;
+  bool is_covered_ = false;
   /// Call by call from the last.
   std::vector<vertex> cut_vertices_;
   std::vector<vertex> vertices_;
