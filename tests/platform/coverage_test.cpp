@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zumbelo {
 namespace {
 
@@ -49,6 +51,17 @@ TEST(coverage, fills_a_solid_shape_with_large_pieces_first) {
   const auto largest = std::ranges::max(found.opaque, {}, area);
   EXPECT_GE(largest.width() * 512, 192);
   EXPECT_GE(largest.height() * 256, 96);
+}
+
+// Each piece costs a little to draw, as much as a few clear cells do.
+TEST(coverage, joins_the_rows_of_a_soft_slope_into_few_pieces) {
+  pixel_buffer picture({256, 256});
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < y; ++x) picture.at(x, y) = {40, 30, 20, 100};
+  }
+  const coverage found = coverage_of(picture);
+  EXPECT_TRUE(found.opaque.empty());
+  EXPECT_LE(found.translucent.size(), 8) << "of 16 rows";
 }
 
 }  // namespace

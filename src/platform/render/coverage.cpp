@@ -17,6 +17,10 @@ constexpr int margin_px = 3;
 /// ones seldom do, and are left as rows.
 constexpr int least_cells_in_a_piece = 16;
 
+/// A translucent piece may take in this many clear cells to save drawing another piece, which costs
+/// about as much as shading that many.
+constexpr int most_clear_cells_to_join = 3;
+
 enum class opacity { clear, opaque, translucent };
 
 opacity opacity_around(const pixel_buffer& picture, int left, int top) {
@@ -106,6 +110,65 @@ class cell_grid {
   std::vector<bool> free_;
 };
 
+/// Runs of translucent cells, each row's joined to a piece that ends right above it where the
+/// cells that this adds are clear and few.
+class translucent_pieces {
+ public:
+  translucent_pieces(int columns, int rows)
+      : columns_(columns), kinds_(static_cast<std::size_t>(columns) * rows) {}
+
+  void set(int column, int row, opacity kind) { kinds_[index(column, row)] = kind; }
+
+  void add_run(int left, int row, int right) {
+    for (cell_piece& piece : pieces_) {
+      if (piece.bottom == row && joins(piece, left, right)) {
+        piece = {std::min(piece.left, left), piece.top, std::max(piece.right, right), row + 1};
+        return;
+      }
+    }
+    pieces_.push_back({left, row, right, row + 1});
+  }
+
+  template <class Make>
+  void put_into(std::vector<bounds>& pieces, const Make& piece_of) const {
+    for (const auto& [left, top, right, bottom] : pieces_) {
+      pieces.push_back(piece_of(left, top, right, bottom));
+    }
+  }
+
+ private:
+  struct cell_piece {
+    int left, top, right, bottom;
+  };
+
+  std::size_t index(int column, int row) const {
+    return static_cast<std::size_t>(row) * columns_ + column;
+  }
+
+  bool joins(const cell_piece& piece, int left, int right) const {
+    const int from = std::min(piece.left, left);
+    const int to = std::max(piece.right, right);
+    if (to - from > (piece.right - piece.left) + (right - left)) return false;
+    int added = 0;
+    const auto take = [&](int row, int first, int end) {
+      for (int column = first; column < end; ++column) {
+        if (kinds_[index(column, row)] != opacity::clear || ++added > most_clear_cells_to_join) {
+          return false;
+        }
+      }
+      return true;
+    };
+    for (int row = piece.top; row < piece.bottom; ++row) {
+      if (!take(row, from, piece.left) || !take(row, piece.right, to)) return false;
+    }
+    return take(piece.bottom, from, left) && take(piece.bottom, right, to);
+  }
+
+  int columns_;
+  std::vector<opacity> kinds_;
+  std::vector<cell_piece> pieces_;
+};
+
 /// Lengthens the rectangle right above it where there is one.
 void add_run(std::vector<bounds>& runs, const bounds& run) {
   const auto above = std::ranges::find_if(runs, [&](const bounds& other) {
@@ -147,24 +210,30 @@ coverage coverage_of(const pixel_buffer& picture) {
                   share(right * cell_px, width), share(bottom * cell_px, height)};
   };
 
+  translucent_pieces soft(columns, rows);
+  std::vector<opacity> row_kinds(static_cast<std::size_t>(columns));
   for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      row_kinds[static_cast<std::size_t>(column)] =
+          opacity_around(picture, column * cell_px, row * cell_px);
+      soft.set(column, row, row_kinds[static_cast<std::size_t>(column)]);
+    }
     for (int left = 0, right = 0; left < columns; left = right) {
-      const opacity kind = opacity_around(picture, left * cell_px, row * cell_px);
+      const opacity kind = row_kinds[static_cast<std::size_t>(left)];
       right = left + 1;
-      while (right < columns && opacity_around(picture, right * cell_px, row * cell_px) == kind) {
-        ++right;
-      }
+      while (right < columns && row_kinds[static_cast<std::size_t>(right)] == kind) ++right;
       if (kind == opacity::clear) continue;
 
       const bounds run = piece_of(left, row, right, row + 1);
       visible = visible ? visible->joined(run) : run;
       if (kind == opacity::translucent) {
-        add_run(found.translucent, run);
+        soft.add_run(left, row, right);
       } else {
         for (int column = left; column < right; ++column) solid.mark(column, row);
       }
     }
   }
+  soft.put_into(found.translucent, piece_of);
   while (const auto largest = solid.take_largest(least_cells_in_a_piece)) {
     found.opaque.push_back(piece_of(largest->left, largest->top, largest->right, largest->bottom));
   }
