@@ -10,7 +10,7 @@ namespace zumbelo {
 namespace {
 
 struct effects_test : testing::Test, test_context {
-  std::function<void()> note(std::string what) {
+  std::function<void()> note(const std::string& what) {
     return [this, what] { calls += what; };
   }
 

@@ -13,7 +13,9 @@ namespace zumbelo {
 namespace {
 
 [[noreturn]] void save_until_killed(const std::function<bool(int)>& save, int number, int report) {
-  while (save(++number) && write(report, &number, sizeof number) == sizeof number) {
+  for (;;) {
+    ++number;
+    if (!save(number) || write(report, &number, sizeof number) != sizeof number) break;
   }
   _exit(1);
 }

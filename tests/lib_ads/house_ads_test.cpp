@@ -45,7 +45,8 @@ struct house_server : maker_servers {
     publish();
   }
 
-  void publish(std::optional<reply> creative_reply = {}, std::optional<reply> template_reply = {}) {
+  void publish(const std::optional<reply>& creative_reply = {},
+               const std::optional<reply>& template_reply = {}) {
     const json served{{"success", true}, {"request_id", 77}, {"assets", creative}};
     const json document{{"success", true}, {"template", {{"version", 3}, {"layout", layout}}}};
     serve_with("/tarvik_xp.php", [ad = creative_reply.value_or(reply{.body = served.dump()}),
@@ -81,7 +82,7 @@ struct house_server : maker_servers {
 /// The adapter on its own, in a game whose mediation serves no ads.
 struct house_ads {
   explicit house_ads(std::vector<std::string> options = {})
-      : game(maker.start(without_ads(options))) {
+      : game(maker.start(without_ads(std::move(options)))) {
     listener.listen<TarvikAdsEvent>(
         [this](const TarvikAdsEvent& event) { reports.push_back(event); });
     listener.listen<unit_event>([this](const unit_event& event) { answers.push_back(event); });
@@ -215,20 +216,21 @@ TEST(house_ads, does_not_start_without_its_directories) {
 }
 
 TEST(house_ads, a_hostile_reply_ends_in_noads_and_stores_no_picture_and_nothing_outside_the_cache) {
-  const auto with = [](const char* key, json value) {
+  const auto with = [](const char* key, const json& value) {
     return [=](house_server& maker) {
       maker.creative[json::json_pointer(key)] = value;
       maker.publish();
     };
   };
-  const auto picture = [](std::function<void(reply&)> spoil) {
+  const auto picture = [](const std::function<void(reply&)>& spoil) {
     return [=](house_server& maker) {
       reply answer = png_reply();
       spoil(answer);
       maker.serve("/cross-hd.png", answer);
     };
   };
-  const auto replies = [](std::optional<reply> creative, std::optional<reply> document = {}) {
+  const auto replies = [](const std::optional<reply>& creative,
+                          const std::optional<reply>& document = {}) {
     return [=](house_server& maker) { maker.publish(creative, document); };
   };
   const std::pair<std::function<void(house_server&)>, std::string> cases[]{

@@ -247,7 +247,8 @@ const init_params params{
 
 /// One adapter by itself, and what it raises.
 struct adapter_rig : ads_rig {
-  explicit adapter_rig(std::string_view key, build_choice build = {}) : ads_rig(with_keys(build)) {
+  explicit adapter_rig(std::string_view key, build_choice build = {})
+      : ads_rig(with_keys(std::move(build))) {
     utils.gdpr_request = true;
     tasks.listen<unit_event>([this](const unit_event& event) {
       constexpr std::array actions{"preload", "show", "displayed", "ended", "closed", "clicked"};
@@ -613,8 +614,9 @@ TEST(windows_bridge, only_a_banner_can_be_destroyed_by_its_unit_id) {
   ads_rig rig;
   lines heard;
   rig.tasks.listen<removeAdMobBanner>([&](auto) { heard.push_back("remove"); });
-  rig.tasks.listen<showAdMobBanner>([&](auto ad) { heard.push_back("banner " + ad.ad_unit_id); });
-  rig.tasks.listen<showAdMobInterstitial>([&](auto ad) { heard.push_back(ad.ad_unit_id); });
+  rig.tasks.listen<showAdMobBanner>(
+      [&](const auto& ad) { heard.push_back("banner " + ad.ad_unit_id); });
+  rig.tasks.listen<showAdMobInterstitial>([&](const auto& ad) { heard.push_back(ad.ad_unit_id); });
   lib_tarvik_win bridge{rig.game};
   bridge.loadAdmob("unit", "destroy");
   bridge.loadAdmob("destroy", "test");

@@ -151,7 +151,7 @@ TEST_F(textures, are_shared_while_in_use_or_preloaded_whether_or_not_they_were_d
   for (const char* name : {"a.png", "b.png", "b.png"}) stage.add_image(name, {8, 4});
   shot();
   EXPECT_EQ(store.count(), 2);
-  EXPECT_EQ(store.memory_bytes(), 2 * 8 * 4 * sizeof(pixel));
+  EXPECT_EQ(store.memory_bytes(), sizeof(pixel) * 2 * 8 * 4);
 
   stage.destroy_children();
   platform.step();

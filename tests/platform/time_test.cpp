@@ -64,10 +64,10 @@ TEST_F(game_time, a_looping_tween_goes_there_and_back_from_the_same_start) {
 TEST_F(game_time, an_object_may_be_destroyed_inside_its_own_timer_tween_and_listener) {
   using starter = std::function<void(group&, std::function<void()>)>;
   const starter ways[]{
-      [](group& own, auto call) { own.every(0ms, call); },
-      [](group& own, auto call) { own.tween_to({.time = 0ms, .on_complete = call}); },
-      [](group& own, auto call) { own.tween_to({.x = 9, .on_start = call}); },
-      [](group& own, auto call) { own.each_frame(call); },
+      [](group& own, auto call) { own.every(0ms, std::move(call)); },
+      [](group& own, auto call) { own.tween_to({.time = 0ms, .on_complete = std::move(call)}); },
+      [](group& own, auto call) { own.tween_to({.x = 9, .on_start = std::move(call)}); },
+      [](group& own, auto call) { own.each_frame(std::move(call)); },
   };
   for (const starter& start : ways) {
     std::weak_ptr<group> parent = platform.stage().add_group();

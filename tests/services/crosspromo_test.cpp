@@ -39,7 +39,7 @@ struct crosspromo : testing::Test {
   json promoted(const std::string& name, const std::string& ending = ".png",
                 const loopback_server::reply& picture = png_reply()) {
     for (const std::string& variant : {ending, "-hd" + ending}) {
-      maker.serve("/new_icons/" + name + variant, picture);
+      maker.serve(std::string("/new_icons/").append(name).append(variant), picture);
     }
     const std::string icon = maker.host() + "/icons/" + name;
     return {{"app_id", name},
