@@ -36,13 +36,19 @@ opacity opacity_around(const pixel_buffer& picture, int left, int top) {
   return first == 0 ? opacity::clear : opacity::opaque;
 }
 
+/// A rectangle of whole cells, from the first to the one after the last.
+struct cell_block {
+  int left, top, right, bottom;
+};
+
+/// Where a cell lies in a grid stored row by row.
+std::size_t cell_index(int columns, int column, int row) {
+  return static_cast<std::size_t>(row) * columns + column;
+}
+
 /// Cells that are still to be covered, taken away a rectangle at a time.
 class cell_grid {
  public:
-  struct block {
-    int left, top, right, bottom;
-  };
-
   cell_grid(int columns, int rows)
       : columns_(columns), rows_(rows), free_(static_cast<std::size_t>(columns) * rows) {}
 
@@ -50,8 +56,8 @@ class cell_grid {
 
   /// The largest rectangle of marked cells, if it has at least that many; its cells are then
   /// unmarked. Of equals, the first found.
-  std::optional<block> take_largest(int least_cells) {
-    std::optional<block> best;
+  std::optional<cell_block> take_largest(int least_cells) {
+    std::optional<cell_block> best;
     std::vector<int> heights(static_cast<std::size_t>(columns_));
     for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < columns_; ++column) {
@@ -70,8 +76,8 @@ class cell_grid {
   }
 
   /// What is left, a row at a time.
-  std::vector<block> rest() const {
-    std::vector<block> runs;
+  std::vector<cell_block> rest() const {
+    std::vector<cell_block> runs;
     for (int row = 0; row < rows_; ++row) {
       for (int left = 0, right = 0; left < columns_; left = right) {
         right = left + 1;
@@ -83,14 +89,13 @@ class cell_grid {
   }
 
  private:
-  std::size_t index(int column, int row) const {
-    return static_cast<std::size_t>(row) * columns_ + column;
-  }
+  std::size_t index(int column, int row) const { return cell_index(columns_, column, row); }
 
-  static int area(const block& one) { return (one.right - one.left) * (one.bottom - one.top); }
+  static int area(const cell_block& one) { return (one.right - one.left) * (one.bottom - one.top); }
 
   /// The largest rectangle whose bottom row is `row`, among columns as tall as `heights` say.
-  void widest_under(const std::vector<int>& heights, int row, std::optional<block>& best) const {
+  void widest_under(const std::vector<int>& heights, int row,
+                    std::optional<cell_block>& best) const {
     std::vector<int> rising;
     for (int column = 0; column <= columns_; ++column) {
       const int height = column < columns_ ? heights[static_cast<std::size_t>(column)] : 0;
@@ -98,7 +103,7 @@ class cell_grid {
         const int tallest = heights[static_cast<std::size_t>(rising.back())];
         rising.pop_back();
         const int left = rising.empty() ? 0 : rising.back() + 1;
-        const block found{left, row + 1 - tallest, column, row + 1};
+        const cell_block found{left, row + 1 - tallest, column, row + 1};
         if (tallest > 0 && (!best || area(found) > area(*best))) best = found;
       }
       rising.push_back(column);
@@ -120,7 +125,7 @@ class translucent_pieces {
   void set(int column, int row, opacity kind) { kinds_[index(column, row)] = kind; }
 
   void add_run(int left, int row, int right) {
-    for (cell_piece& piece : pieces_) {
+    for (cell_block& piece : pieces_) {
       if (piece.bottom == row && joins(piece, left, right)) {
         piece = {std::min(piece.left, left), piece.top, std::max(piece.right, right), row + 1};
         return;
@@ -137,15 +142,9 @@ class translucent_pieces {
   }
 
  private:
-  struct cell_piece {
-    int left, top, right, bottom;
-  };
+  std::size_t index(int column, int row) const { return cell_index(columns_, column, row); }
 
-  std::size_t index(int column, int row) const {
-    return static_cast<std::size_t>(row) * columns_ + column;
-  }
-
-  bool joins(const cell_piece& piece, int left, int right) const {
+  bool joins(const cell_block& piece, int left, int right) const {
     const int from = std::min(piece.left, left);
     const int to = std::max(piece.right, right);
     if (to - from > (piece.right - piece.left) + (right - left)) return false;
@@ -166,7 +165,7 @@ class translucent_pieces {
 
   int columns_;
   std::vector<opacity> kinds_;
-  std::vector<cell_piece> pieces_;
+  std::vector<cell_block> pieces_;
 };
 
 /// Lengthens the rectangle right above it where there is one.
