@@ -84,6 +84,10 @@ double area_of(std::span<const vertex> triangles) {
   return twice / 2;
 }
 
+GLint min_filter(sampling sampled) {
+  return sampled == sampling::minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+}
+
 void clear_to(float alpha) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, alpha);
@@ -133,13 +137,17 @@ void gpu::finish() {
   glFinish();
 }
 
-gl_texture& gpu::uploaded(texture& picture) {
+gl_texture& gpu::uploaded(texture& picture, sampling sampled) {
   if (picture.uploaded_) return *picture.uploaded_;
   picture.uploaded_ = std::make_shared<gl_texture>();
   gl_texture& made = *picture.uploaded_;
   made.dropped = dropped_;
   glGenTextures(1, &made.id);
   glBindTexture(GL_TEXTURE_2D, made.id);
+  // OpenGL makes room for the smaller levels along with the first only when the filter already
+  // asks for them. Added later, they go into a second copy of the whole picture, and the first
+  // is let go only when the picture is next drawn.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter(sampled));
 
   const pixel_buffer& pixels = picture.pixels();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.size_.width, picture.size_.height, 0, GL_RGBA,
@@ -158,7 +166,7 @@ gl_texture& gpu::uploaded(texture& picture) {
 // the texture, and llvmpipe then stops every later frame that samples it to finish all it has
 // queued so far; that is left for pictures that only OpenGL holds.
 void gpu::add_mipmaps(texture& picture) {
-  gl_texture& made = uploaded(picture);
+  gl_texture& made = uploaded(picture, sampling::minified);
   if (std::exchange(made.has_mipmaps, true)) return;
   glBindTexture(GL_TEXTURE_2D, made.id);
   const pixel_buffer& pixels = picture.pixels();
@@ -269,14 +277,12 @@ void gpu::bind(texture& picture, sampling sampled, int unit) {
   gl_texture& bound = uploaded(picture);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, bound.id);
-  const bool minified = sampled == sampling::minified;
   if (std::exchange(bound.sampled, sampled) == sampled) return;
 
   const GLint wrap = sampled == sampling::repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter(sampled));
 }
 
 }  // namespace zumbelo

@@ -28,7 +28,7 @@ class gpu {
 
  private:
   void begin();
-  gl_texture& uploaded(texture& picture);
+  gl_texture& uploaded(texture& picture, sampling sampled = sampling::plain);
   void add_mipmaps(texture& picture);
   void drop_pixels(texture& picture);
   void aim_at(texture& target);
