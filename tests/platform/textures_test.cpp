@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "drawing_fixture.hpp"
 #include "platform/render/mipmap.hpp"
 #include "platform/render/picture_file.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
@@ -158,6 +161,32 @@ TEST_F(textures, are_shared_while_in_use_or_preloaded_whether_or_not_they_were_d
   EXPECT_EQ(store.count(), 1);
   store.release("a.png");
   EXPECT_EQ(store.count(), 0);
+}
+
+// Once frames are drawn, a picture is decoded in the background as it is loaded, and handed to
+// OpenGL one a frame before it is shown. Drawn small later, it gets its levels from decoding it
+// again, and what is drawn into a texture waits for them.
+TEST_F(textures, are_uploaded_ahead_one_a_frame_and_still_drawn_small_without_shimmer) {
+  renderer& output = platform.renderer();
+  write("fine.png",
+        png_of({200, 200}, [](int x, int) { return x % 2 ? white_pixel : black_pixel; }));
+  write("other.png", png_of({8, 4}, red_pixel, blue_pixel));
+  output.draw_frame();
+  const auto fine = platform.textures().load("fine.png");
+  const auto other = platform.textures().load("other.png");
+  while (!fine->is_decoded_ahead() || !other->is_decoded_ahead()) std::this_thread::yield();
+
+  output.draw_frame();
+  EXPECT_NE(fine->is_uploaded(), other->is_uploaded());
+  output.draw_frame();
+  EXPECT_TRUE(fine->is_uploaded() && other->is_uploaded());
+  EXPECT_EQ(platform.textures().next_decoded(), nullptr);
+
+  const auto stripes = stage.add_image("fine.png", {200, 200}, {100.2, 100});
+  stripes->set_scale(0.4);
+  output.draw_frame();
+  const pixel_buffer screen = shot();
+  for (int x = 70; x < 130; ++x) ASSERT_THAT(screen.at(x, 100), IsColor(128, 128, 128)) << x;
 }
 
 }  // namespace

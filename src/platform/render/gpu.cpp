@@ -3,10 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
-
-#include "platform/render/mipmap.hpp"
 
 namespace zumbelo {
 
@@ -17,6 +16,8 @@ struct gl_texture {
   GLuint id = 0;
   std::optional<sampling> sampled;
   bool has_mipmaps = false;
+  /// The smaller levels being made again on another thread; none where decoding failed.
+  std::future<std::optional<mipmaps>> levels_ahead;
   /// Then the picture's own pixels, if it has any, are no longer what it shows.
   bool is_drawn_into = false;
 };
@@ -116,8 +117,9 @@ void gpu::draw_to_window(const draw_list& list) {
   draw(list, true, true);
 }
 
+// What is drawn into a texture stays, so it waits for every picture's levels.
 void gpu::draw_to_texture(const draw_list& list, texture& target, bool on_black) {
-  upload_all(list);
+  upload_all(list, true);
   aim_at(target);
   draw(list, false, on_black);
   uploaded(target).has_mipmaps = false;
@@ -162,21 +164,43 @@ gl_texture& gpu::uploaded(texture& picture, sampling sampled) {
   return made;
 }
 
-// From the picture's pixels, decoded again if need be. glGenerateMipmap would draw the levels into
-// the texture, and llvmpipe then stops every later frame that samples it to finish all it has
-// queued so far; that is left for pictures that only OpenGL holds.
-void gpu::add_mipmaps(texture& picture) {
+// From the picture's pixels. Where OpenGL has had them for a while and they were let go, they are
+// decoded again on another thread, and until then the picture is drawn from its full size alone.
+// glGenerateMipmap would draw the levels into the texture, and llvmpipe then stops every later
+// frame that samples it to finish all it has queued so far; that is left for pictures that only
+// OpenGL holds.
+void gpu::add_mipmaps(texture& picture, bool now) {
   gl_texture& made = uploaded(picture, sampling::minified);
-  if (std::exchange(made.has_mipmaps, true)) return;
+  if (made.has_mipmaps) return;
   glBindTexture(GL_TEXTURE_2D, made.id);
-  const pixel_buffer& pixels = picture.pixels();
-  if (pixels.empty() || made.is_drawn_into) return glGenerateMipmap(GL_TEXTURE_2D);
+  if (!picture.pixels_.empty()) return add_levels(made, mipmap_levels(picture.pixels_));
+  if (!picture.source_ || picture.broken_ || made.is_drawn_into) return generate_levels(made);
 
+  if (!made.levels_ahead.valid()) {
+    made.levels_ahead = level_makers_.run(
+        [source = picture.source_, size = picture.size_]() -> std::optional<mipmaps> {
+          const pixel_buffer again = source();
+          if (again.size != size) return std::nullopt;
+          return mipmap_levels(again);
+        });
+  }
+  if (!now && made.levels_ahead.wait_for(0s) != std::future_status::ready) return;
+  const std::optional<mipmaps> levels = made.levels_ahead.get();
+  levels ? add_levels(made, *levels) : generate_levels(made);
+}
+
+void gpu::add_levels(gl_texture& made, const mipmaps& levels) {
   int level = 0;
-  for (const pixel_buffer& smaller : mipmap_levels(pixels)) {
+  for (const pixel_buffer& smaller : levels) {
     glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.size.width, smaller.size.height, 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, smaller.pixels.data());
   }
+  made.has_mipmaps = true;
+}
+
+void gpu::generate_levels(gl_texture& made) {
+  glGenerateMipmap(GL_TEXTURE_2D);
+  made.has_mipmaps = true;
 }
 
 // The pixels can be had again, and need not take up room twice.
@@ -187,11 +211,11 @@ void gpu::drop_pixels(texture& picture) {
 }
 
 // Before any drawing, because making a texture may itself draw.
-void gpu::upload_all(const draw_list& list) {
+void gpu::upload_all(const draw_list& list, bool levels_now) {
   begin();
   for (const draw_call& call : list.calls) {
     if (texture* picture = call.state.picture) {
-      if (call.state.sampled == sampling::minified) add_mipmaps(*picture);
+      if (call.state.sampled == sampling::minified) add_mipmaps(*picture, levels_now);
       uploaded(*picture);
       drop_pixels(*picture);
     }
@@ -201,6 +225,12 @@ void gpu::upload_all(const draw_list& list) {
       drop_pixels(picture);
     }
   }
+}
+
+void gpu::upload(texture& picture) {
+  begin();
+  uploaded(picture);
+  drop_pixels(picture);
 }
 
 void gpu::aim_at(texture& target) {
@@ -277,6 +307,7 @@ void gpu::bind(texture& picture, sampling sampled, int unit) {
   gl_texture& bound = uploaded(picture);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, bound.id);
+  if (sampled == sampling::minified && !bound.has_mipmaps) sampled = sampling::plain;
   if (std::exchange(bound.sampled, sampled) == sampled) return;
 
   const GLint wrap = sampled == sampling::repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -58,7 +58,7 @@ pixel_buffer half_of(const pixel_buffer& above) {
 
 }  // namespace
 
-std::vector<pixel_buffer> mipmap_levels(const pixel_buffer& picture) {
+mipmaps mipmap_levels(const pixel_buffer& picture) {
   std::vector<pixel_buffer> levels;
   for (const pixel_buffer* above = &picture;
        !above->empty() && (above->size.width > 1 || above->size.height > 1);

@@ -9,6 +9,7 @@
 #include "platform/render/gpu.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/render/picture_file.hpp"
+#include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
 namespace {
@@ -70,6 +71,9 @@ void renderer::record_frame() {
   is_drawing_ = true;
   const pixel_size size = started_gpu().window().size_px();
   gpu_->upload_all(record_screen(list_, size, viewport({size.width, size.height})));
+  // A picture that has been loaded will soon be shown. One a frame is handed to OpenGL before that,
+  // so that the frame in which it first shows up has no more to do than others.
+  if (const auto next = platform_.textures().next_decoded()) gpu_->upload(*next);
 }
 
 void renderer::submit_frame() {

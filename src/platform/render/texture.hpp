@@ -31,6 +31,9 @@ class texture : public std::enable_shared_from_this<texture> {
 
   /// Runs the source on another thread now, so that the first drawing need not wait for it.
   void decode_ahead(workers& decoders);
+  /// Whether that has finished and its pixels are still waiting to be taken.
+  bool is_decoded_ahead() const;
+  bool is_uploaded() const { return uploaded_ != nullptr; }
   /// Empty for a target, and when decoding fails.
   const pixel_buffer& pixels();
   /// True once decoding has failed.

@@ -72,7 +72,10 @@ std::shared_ptr<texture> texture_store::open_resource(const variant& chosen) {
   };
   auto picture = std::make_shared<texture>(*size, decode, chosen.pixels_per_unit);
   picture->on_broken = [this, file = chosen.file] { platform_.journal().missing(file); };
-  if (platform_.renderer().is_drawing()) picture->decode_ahead(decoders_);
+  if (platform_.renderer().is_drawing()) {
+    picture->decode_ahead(decoders_);
+    decoding_.push_back(picture);
+  }
   return picture;
 }
 
@@ -88,6 +91,17 @@ std::shared_ptr<texture> texture_store::open_document(const variant& chosen) {
         *size, [file] { return decode_picture(file); }, chosen.pixels_per_unit);
     return picture->pixels().empty() ? nullptr : picture;
   });
+}
+
+std::shared_ptr<texture> texture_store::next_decoded() {
+  std::erase_if(decoding_, [](const std::weak_ptr<texture>& entry) {
+    const auto picture = entry.lock();
+    return !picture || picture->is_uploaded() || picture->is_broken();
+  });
+  for (const auto& entry : decoding_) {
+    if (auto picture = entry.lock(); picture->is_decoded_ahead()) return picture;
+  }
+  return nullptr;
 }
 
 int texture_store::count() const {

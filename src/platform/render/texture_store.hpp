@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device/files.hpp"
 #include "platform/runtime.hpp"
@@ -30,6 +31,10 @@ class texture_store {
   void release(const std::string& path) { preloaded_.erase(path); }
   void release_all() { preloaded_.clear(); }
 
+  /// A picture in use, decoded in the background, that OpenGL does not have yet; null when there
+  /// is none.
+  std::shared_ptr<texture> next_decoded();
+
   /// Of the loaded pictures that are in use.
   int count() const;
   std::size_t memory_bytes() const;
@@ -50,6 +55,7 @@ class texture_store {
   workers decoders_{6};
   std::map<std::string, std::weak_ptr<texture>> loaded_;
   std::map<std::string, std::shared_ptr<texture>> preloaded_;
+  std::vector<std::weak_ptr<texture>> decoding_;
 };
 
 }  // namespace zumbelo
