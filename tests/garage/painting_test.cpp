@@ -5,6 +5,7 @@
 #include "platform/device/files.hpp"
 #include "platform/geometry.hpp"
 #include "platform/random_source.hpp"
+#include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
 namespace {
@@ -160,8 +161,10 @@ TEST_F(painting, every_tool_paints_and_a_bought_spray_is_taken_in_hand) {
     game->wait(300ms);
     spot.x += 35;
     const color before = game->paint_at(spot);
+    const std::weak_ptr<texture> print = game->platform().textures().load(stamp_picture(tool));
     game->tap(game->on_car(spot));
     EXPECT_NE(game->paint_at(spot), before);
+    EXPECT_FALSE(print.expired()) << "each stroke would load the picture again";
     EXPECT_EQ(game->find(fmt::format("{}_add.png", tool.name)).centre().y < on_desk.y - 1,
               tool.name != "pencil");
   }

@@ -5,6 +5,7 @@
 #include "garage/touches.hpp"
 #include "platform/display/canvas.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/texture_store.hpp"
 
 namespace zumbelo {
 namespace {
@@ -24,6 +25,9 @@ painting_room::painting_room(const workshop& shared) : room(shared), keeper_(sha
 
   add_color_pallete();
   tools_ = desk->add<tool_rack>(ui);
+  for (const paint_tool& tool : paint_tools) {
+    stamp_pictures_.push_back(platform.textures().load(stamp_picture(tool)));
+  }
 
   add_touch_sheet()->on_touch([this](const touch_event& touch) {
     watch_for_idleness(touch);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "garage/painting/stroke.hpp"
 #include "garage/room.hpp"
 
 namespace zumbelo {
 
+class texture;
 class tool_rack;
 
 /// The room in which the child paints the car with a finger.
@@ -24,6 +28,11 @@ class painting_room : public room {
   ref<rectangle> touch_area_;
   /// While a finger paints.
   std::optional<stroke> stroke_;
+  /// Prints last only until they are drawn into the car's paint, so without these every move of a
+  /// finger would read its tool's picture from the disk, decode it and hand it to OpenGL anew.
+  /// After a thousand or so of those, llvmpipe also stops in every frame that shows the paint to
+  /// finish all that it has queued.
+  std::vector<std::shared_ptr<texture>> stamp_pictures_;
 
   /// The loop on `sound_channel`, which plays on silently between strokes.
   std::string_view sound_playing_;

@@ -135,8 +135,12 @@ int& stroke::coverage(int column, int row) {
   return coverage_grid_.at(static_cast<std::size_t>(row * (canvas_size_.width + 1) + column));
 }
 
+std::string stamp_picture(const paint_tool& tool) {
+  return garage_picture("painting_room/{}_particle", tool.name);
+}
+
 void print_stamps(canvas& target, const paint_tool& tool, const std::vector<stamp>& stamps) {
-  const std::string picture = garage_picture("painting_room/{}_particle", tool.name);
+  const std::string picture = stamp_picture(tool);
   for (const stamp& each : stamps) {
     const auto print = target.pending().add_image(picture, tool.size * each.scale, each.at);
     print->fill = each.fill;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "car/constants.hpp"
@@ -46,6 +47,9 @@ class stroke {
   std::vector<int> coverage_grid_;
   bool drawing_ = false;
 };
+
+/// The picture that a tool prints.
+std::string stamp_picture(const paint_tool& tool);
 
 /// Draws stamps into the canvas's picture; nothing of them stays on the display.
 void print_stamps(canvas& target, const paint_tool& tool, const std::vector<stamp>& stamps);
