@@ -18,21 +18,23 @@ namespace {
 
 constexpr const char* error_file = "errors";
 
-std::vector<char*> environment_without_display() {
+std::vector<char*> environment_without_display(std::vector<std::string>& settings) {
   std::vector<char*> kept;
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view name(*entry, std::strcspn(*entry, "="));
-    if (!name.ends_with("DISPLAY") && name != "XDG_RUNTIME_DIR" && name != "SDL_VIDEODRIVER") {
+    if (!name.ends_with("DISPLAY") && name != "XDG_RUNTIME_DIR" && name != "SDL_VIDEODRIVER" &&
+        name != "DBUS_SESSION_BUS_ADDRESS") {
       kept.push_back(*entry);
     }
   }
+  for (std::string& setting : settings) kept.push_back(setting.data());
   kept.push_back(nullptr);
   return kept;
 }
 
 }  // namespace
 
-child_program::child_program(std::vector<std::string> command) {
+child_program::child_program(std::vector<std::string> command, std::vector<std::string> settings) {
   command[0] = std::filesystem::path(resources_beside_program()).parent_path() / command[0];
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
@@ -51,7 +53,7 @@ child_program::child_program(std::vector<std::string> command) {
   posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, (scratch_ / error_file).c_str(),
                                    O_WRONLY | O_CREAT, 0600);
   const int failure = posix_spawn(&process_, arguments[0], &streams, nullptr, arguments.data(),
-                                  environment_without_display().data());
+                                  environment_without_display(settings).data());
   posix_spawn_file_actions_destroy(&streams);
   close(ends[1]);
   if (failure) throw std::runtime_error("cannot start " + command[0]);

@@ -10,11 +10,12 @@
 
 namespace zumbelo {
 
-/// One of the built programs, running in a process of its own, where it finds no display.
+/// One of the built programs, running in a process of its own, where it finds no display and no
+/// session bus.
 class child_program {
  public:
-  /// The program's name, then its options.
-  explicit child_program(std::vector<std::string> command);
+  /// The program's name, then its options; `settings` go into its environment, as NAME=VALUE.
+  explicit child_program(std::vector<std::string> command, std::vector<std::string> settings = {});
   ~child_program() { kill(); }
 
   void send(const std::string& line);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/device/temporary_directory.hpp"
 #include "play/child_program.hpp"
@@ -34,6 +35,16 @@ TEST(programs, answer_what_they_cannot_start_with_in_one_line) {
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_THAT(said, testing::HasSubstr(each.names));
   }
+}
+
+// Under the sanitizers, a leak anywhere in the process makes the exit code other than 0.
+TEST(programs, leave_no_leak_behind_where_an_x_display_is_set_but_no_session_bus) {
+  child_program drive({"zumbelo-drive"}, {"DISPLAY=:99"});
+  for (const char* command : {"scene game_customization", "wait 1000", "tap 240 160"}) {
+    drive.send(command);
+    EXPECT_EQ(drive.receive()["ok"], true) << command;
+  }
+  EXPECT_EQ(drive.finish(), 0) << drive.error_output();
 }
 
 }  // namespace

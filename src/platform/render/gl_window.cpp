@@ -20,6 +20,10 @@ void start_video(bool headless) {
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL asks the session bus for a text input method, which nothing without a window needs.
+    // Where there is an X display but no session bus, D-Bus looks for one through the display,
+    // and some memory of that search is never freed.
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
   const auto has = [](const char* variable) { return SDL_getenv(variable) != nullptr; };
   // Left to itself, SDL would open a window that nobody can see.
