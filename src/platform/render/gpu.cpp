@@ -117,12 +117,15 @@ void gpu::draw_to_window(const draw_list& list) {
   draw(list, true, true);
 }
 
-// What is drawn into a texture stays, so it waits for every picture's levels.
+// What is drawn into a texture stays, so it waits for every picture's levels. It is also carried
+// out at once: llvmpipe holds on to the pictures of such a drawing until it has done it, and now
+// and then one that is deleted before then keeps its memory until the window closes.
 void gpu::draw_to_texture(const draw_list& list, texture& target, bool on_black) {
   upload_all(list, true);
   aim_at(target);
   draw(list, false, on_black);
   uploaded(target).has_mipmaps = false;
+  glFinish();
 }
 
 pixel_buffer gpu::read(texture& source) {
