@@ -1,10 +1,14 @@
+#include <future>
 #include <thread>
 
 #include "drawing_fixture.hpp"
+#include "platform/display/image.hpp"
 #include "platform/render/mipmap.hpp"
+#include "platform/render/painter.hpp"
 #include "platform/render/picture_file.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/texture_store.hpp"
+#include "platform/workers.hpp"
 
 namespace zumbelo {
 namespace {
@@ -187,6 +191,37 @@ TEST_F(textures, are_uploaded_ahead_one_a_frame_and_still_drawn_small_without_sh
   output.draw_frame();
   const pixel_buffer screen = shot();
   for (int x = 70; x < 130; ++x) ASSERT_THAT(screen.at(x, 100), IsColor(128, 128, 128)) << x;
+}
+
+// Drawing does not wait for a picture that another thread is still decoding: the frame takes it
+// whole, and only the frames after it leave out its clear half.
+TEST_F(textures, one_still_being_decoded_is_drawn_whole_rather_than_waited_for) {
+  std::promise<void> go_on;
+  const auto decode = [file = png_of({64, 64}, pixel{}, red_pixel),
+                       go_on = go_on.get_future().share()] {
+    go_on.wait_for(10s);
+    return decode_picture(file);
+  };
+  const auto picture = std::make_shared<texture>(pixel_size{64, 64}, decode);
+  workers decoders(1);
+  picture->decode_ahead(decoders);
+  stage.add<image>(picture, extent{64, 64})->set_position({100, 100});
+
+  const auto drawn_width = [this] {
+    draw_list list{.size = {480, 320}};
+    painter(list, {}, {}, true).draw(stage);
+    const auto [left, right] = std::ranges::minmax(list.vertices, {}, &vertex::x);
+    return right.x - left.x;
+  };
+  EXPECT_EQ(drawn_width(), 64);
+  EXPECT_TRUE(picture->is_decoding());
+  go_on.set_value();
+  while (picture->is_decoding()) std::this_thread::yield();
+  EXPECT_LT(drawn_width(), 64);
+
+  const pixel_buffer screen = shot();
+  EXPECT_EQ(screen.at(116, 100), red_pixel);
+  EXPECT_EQ(screen.at(84, 100), black_pixel);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -213,20 +214,40 @@ void gpu::drop_pixels(texture& picture) {
   picture.pixels_ = {};
 }
 
-// Before any drawing, because making a texture may itself draw.
+// Before any drawing, because making a texture may itself draw. Calls whose pictures are still
+// being decoded come last, the first one ready first, so that handing over the others fills the
+// wait.
 void gpu::upload_all(const draw_list& list, bool levels_now) {
   begin();
+  const auto is_decoding = [&list](const draw_call* call) {
+    const auto& masks = list.regions[call->state.region].masks;
+    return (call->state.picture && call->state.picture->is_decoding()) ||
+           std::ranges::any_of(masks, [](const mask_layer& mask) {
+             return mask.picture && mask.picture->is_decoding();
+           });
+  };
+  std::vector<const draw_call*> decoding;
   for (const draw_call& call : list.calls) {
-    if (texture* picture = call.state.picture) {
-      if (call.state.sampled == sampling::minified) add_mipmaps(*picture, levels_now);
-      uploaded(*picture);
-      drop_pixels(*picture);
-    }
-    for (const mask_layer& mask : list.regions[call.state.region].masks) {
-      texture& picture = mask.picture ? *mask.picture : white_;
-      uploaded(picture);
-      drop_pixels(picture);
-    }
+    is_decoding(&call) ? decoding.push_back(&call) : upload_for(list, call, levels_now);
+  }
+  while (!decoding.empty()) {
+    const auto ready = std::ranges::find_if_not(decoding, is_decoding);
+    const auto next = ready == decoding.end() ? decoding.begin() : ready;
+    upload_for(list, **next, levels_now);
+    decoding.erase(next);
+  }
+}
+
+void gpu::upload_for(const draw_list& list, const draw_call& call, bool levels_now) {
+  if (texture* picture = call.state.picture) {
+    if (call.state.sampled == sampling::minified) add_mipmaps(*picture, levels_now);
+    uploaded(*picture);
+    drop_pixels(*picture);
+  }
+  for (const mask_layer& mask : list.regions[call.state.region].masks) {
+    texture& picture = mask.picture ? *mask.picture : white_;
+    uploaded(picture);
+    drop_pixels(picture);
   }
 }
 
@@ -302,7 +323,10 @@ void gpu::use_program(const draw_list& list, const draw_state& state, bool tinte
   }
   for (std::size_t i = 0; i < masks.size(); ++i) {
     set_matrix(program.to_masks[i], masks[i].to_mask);
-    bind(masks[i].picture ? *masks[i].picture : white_, sampling::plain, static_cast<int>(i) + 1);
+    // A mask that was still being decoded when the list was made may have turned out damaged;
+    // then the list shows what lies within its rectangle.
+    texture* mask = masks[i].picture.get();
+    bind(mask && !mask->is_broken() ? *mask : white_, sampling::plain, static_cast<int>(i) + 1);
   }
 }
 

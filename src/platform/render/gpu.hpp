@@ -33,6 +33,8 @@ class gpu {
 
  private:
   void begin();
+  /// The call's pictures, its masks' included.
+  void upload_for(const draw_list& list, const draw_call& call, bool levels_now);
   gl_texture& uploaded(texture& picture, sampling sampled = sampling::plain);
   void add_mipmaps(texture& picture, bool now);
   void add_levels(gl_texture& made, const mipmaps& levels);

@@ -66,9 +66,10 @@ void painter::clip_to(const bounds& box) {
   mask_with(nullptr, now_.to_pixels * affine::stretching(whole_picture, box));
 }
 
-// Only decoding tells whether a picture is damaged.
+// Only decoding tells whether a picture is damaged, and one that another thread is still decoding
+// is not waited for.
 bool painter::is_usable(texture* mask) const {
-  return mask && (!trims_ || mask->covered());
+  return mask && (!trims_ || mask->is_decoding() || mask->covered());
 }
 
 void painter::mask_with(std::shared_ptr<texture> picture, const affine& placed) {
@@ -180,13 +181,17 @@ void painter::add_picture(draw_state state, const affine& placed, const bounds& 
     state.sampled = sampling::minified;
   }
 
+  // A picture that another thread is still decoding is drawn whole rather than waited for, and
+  // handing the others to OpenGL meanwhile fills the wait. Not under an effect that reaches
+  // beyond it: those pieces fit closer when cut from the pixels, which go once OpenGL has them.
+  const extent reach = state.effect ? state.effect->reach : extent{};
   const bool trims = trims_ && state.sampled != sampling::repeated &&
-                     least >= least_trimmed_scale * least_trimmed_scale;
+                     least >= least_trimmed_scale * least_trimmed_scale &&
+                     (reach != extent{} || !state.picture->is_decoding());
   const coverage* covered = trims ? state.picture->covered() : nullptr;
   if (state.picture->is_broken()) return;
   if (!covered) return add_quad(state, placed, part, shade);
 
-  const extent reach = state.effect ? state.effect->reach : extent{};
   const double area = std::abs(placed.a * placed.d) * part.width() * part.height();
   if (area < least_area_worth_cutting || !placed.is_upright()) {
     const bounds reached = bounds::around(

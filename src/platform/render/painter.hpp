@@ -18,7 +18,8 @@ struct quad {
 /// be seen and gathers the rest into a `draw_list`.
 class painter {
  public:
-  /// With `trims`, pictures are decoded now, so that their clear parts can be left out.
+  /// With `trims`, pictures are decoded now, so that their clear parts can be left out; those that
+  /// another thread is still decoding are drawn whole.
   painter(draw_list& into, const affine& to_pixels, const effect_table& effects, bool trims);
 
   /// Draws a child, with its own transform, alpha and mask.

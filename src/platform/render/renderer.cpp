@@ -24,6 +24,14 @@ bounds all_of(pixel_size size) {
   return {0, 0, 1.0 * size.width, 1.0 * size.height};
 }
 
+bool has_damaged_mask(const draw_list& list) {
+  return std::ranges::any_of(list.regions, [](const clip_region& region) {
+    return std::ranges::any_of(region.masks, [](const mask_layer& mask) {
+      return mask.picture && mask.picture->is_broken();
+    });
+  });
+}
+
 /// Keeps the list's memory for the next frame, but none of its pictures.
 void release_pictures(draw_list& list) {
   list.calls.clear();
@@ -70,7 +78,7 @@ void renderer::draw_frame() {
 void renderer::record_frame() {
   is_drawing_ = true;
   const pixel_size size = started_gpu().window().size_px();
-  gpu_->upload_all(record_screen(list_, size, viewport({size.width, size.height})));
+  record_uploaded(list_, size, viewport({size.width, size.height}));
   // A picture that has been loaded will soon be shown. One a frame is handed to OpenGL before that,
   // so that the frame in which it first shows up has no more to do than others.
   if (const auto next = platform_.textures().next_decoded()) gpu_->upload(*next);
@@ -97,8 +105,8 @@ extent renderer::window_size() const {
 pixel_buffer renderer::read_screen() {
   gpu& output = started_gpu();
   texture target(screen_size());
-  const auto& shown = record_screen(list_, screen_size(), all_of(screen_size()));
-  output.draw_to_texture(shown, target, true);
+  output.draw_to_texture(record_uploaded(list_, screen_size(), all_of(screen_size())), target,
+                         true);
   release_pictures(list_);
   return output.read(target);
 }
@@ -168,6 +176,14 @@ const draw_list& renderer::record_screen(draw_list& into, pixel_size size, const
   painter with(into, affine::stretching(view, area), effects_, gpu_ != nullptr);
   with.clip_to(view);
   with.draw(platform_.display().root());
+  return into;
+}
+
+// A mask that was still being decoded when the list was made is drawn with. Should it turn out
+// damaged, it hides nothing after all, and the list is made again without it.
+const draw_list& renderer::record_uploaded(draw_list& into, pixel_size size, const bounds& area) {
+  started_gpu().upload_all(record_screen(into, size, area));
+  if (has_damaged_mask(into)) gpu_->upload_all(record_screen(into, size, area));
   return into;
 }
 

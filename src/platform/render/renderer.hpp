@@ -64,6 +64,8 @@ class renderer {
   color color_at(point at);
   bounds viewport(extent surface) const;
   const draw_list& record_screen(draw_list& into, pixel_size size, const bounds& area);
+  /// Along with the pictures that OpenGL lacks.
+  const draw_list& record_uploaded(draw_list& into, pixel_size size, const bounds& area);
   pixel_size screen_size() const;
 
   runtime& platform_;

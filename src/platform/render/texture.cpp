@@ -25,6 +25,10 @@ bool texture::is_decoded_ahead() const {
   return ahead_.valid() && ahead_.wait_for(0s) == std::future_status::ready;
 }
 
+bool texture::is_decoding() const {
+  return ahead_.valid() && ahead_.wait_for(0s) != std::future_status::ready;
+}
+
 const pixel_buffer& texture::pixels() {
   if (!pixels_.empty() || !source_ || broken_) return pixels_;
   if (ahead_.valid()) {

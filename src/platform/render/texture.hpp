@@ -33,6 +33,8 @@ class texture : public std::enable_shared_from_this<texture> {
   void decode_ahead(workers& decoders);
   /// Whether that has finished and its pixels are still waiting to be taken.
   bool is_decoded_ahead() const;
+  /// Whether that is still going on, so that asking for the pixels would wait.
+  bool is_decoding() const;
   bool is_uploaded() const { return uploaded_ != nullptr; }
   /// Empty for a target, and when decoding fails.
   const pixel_buffer& pixels();
