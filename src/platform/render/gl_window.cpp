@@ -17,15 +17,17 @@ namespace {
 }
 
 void start_video(bool headless) {
+  const auto has = [](const char* variable) { return SDL_getenv(variable) != nullptr; };
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // SDL asks the session bus for a text input method, which nothing without a window needs.
-    // Where there is an X display but no session bus, D-Bus looks for one through the display,
-    // and some memory of that search is never freed.
+  }
+  // SDL asks the session bus for a text input method, which nothing without a window needs. Where
+  // there is an X display but no session bus, D-Bus looks for one through the display, and some
+  // memory of that search is never freed.
+  if (headless || !has("DBUS_SESSION_BUS_ADDRESS")) {
     SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
-  const auto has = [](const char* variable) { return SDL_getenv(variable) != nullptr; };
   // Left to itself, SDL would open a window that nobody can see.
   if (!headless && !has("DISPLAY") && !has("WAYLAND_DISPLAY") && !has("SDL_VIDEODRIVER")) {
     throw std::runtime_error("there is no display to open a window on");
