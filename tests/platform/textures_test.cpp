@@ -1,3 +1,4 @@
+#include <cmath>
 #include <future>
 #include <thread>
 
@@ -70,6 +71,31 @@ TEST(mipmaps, halve_to_one_pixel_and_filter_each_level_at_its_centres) {
     for (const pixel& each : made.front().pixels) found.push_back(each.r);
     EXPECT_EQ(found, halved) << reds.size() << " wide";
   }
+}
+
+// Each channel sits in its own lane of a word, so a product that spilled into its neighbour, or
+// a rounding off by one, shows in some pair of value and alpha.
+TEST(picture_files, premultiplying_rounds_every_value_at_every_alpha) {
+  pixel_buffer picture({256, 256});
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int value = 0; value < 256; ++value) {
+      const auto byte = [](int number) { return static_cast<std::uint8_t>(number); };
+      picture.at(value, alpha) = {byte(value), byte(255 - value), byte(value ^ 0x5a), byte(alpha)};
+    }
+  }
+  const pixel_buffer straight = picture;
+  premultiply(picture);
+  int wrong = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    const pixel before = straight.pixels[i];
+    const auto times_alpha = [&](int value) {
+      return static_cast<std::uint8_t>(std::lround(value * before.a / 255.0));
+    };
+    const pixel expected{times_alpha(before.r), times_alpha(before.g), times_alpha(before.b),
+                         before.a};
+    wrong += picture.pixels[i] != expected;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(mipmaps, average_premultiplied_squares_in_both_directions) {
