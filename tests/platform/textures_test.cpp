@@ -111,6 +111,22 @@ TEST(mipmaps, average_premultiplied_squares_in_both_directions) {
   EXPECT_EQ(made[1].at(0, 0), (pixel{25, 0, 13, 38}));
 }
 
+// Rounded up at each of the three steps, so that four pixels can come out brighter than their mean.
+TEST(mipmaps, round_each_pair_and_then_the_two_pairs) {
+  const std::pair<std::array<int, 4>, int> cases[]{
+      {{1, 0, 0, 0}, 1}, {{3, 0, 0, 0}, 1}, {{255, 254, 0, 1}, 128}, {{10, 20, 30, 40}, 25}};
+  for (const auto& [reds, expected] : cases) {
+    pixel_buffer square({2, 2});
+    for (std::size_t i = 0; i < reds.size(); ++i) {
+      square.pixels[i] = {static_cast<std::uint8_t>(reds[i]), 0, 0, 255};
+    }
+    const std::vector<pixel_buffer> made = mipmap_levels(square);
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(made[0].pixels[0], (pixel{static_cast<std::uint8_t>(expected), 0, 0, 255}))
+        << reds[0] << " " << reds[1] << " " << reds[2] << " " << reds[3];
+  }
+}
+
 TEST(texture_variants, a_dense_screen_takes_the_hd_picture_at_the_same_size) {
   for (const int scale : {1, 2}) {
     for (const directory where : {directory::resource, directory::documents}) {

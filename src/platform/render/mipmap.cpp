@@ -56,6 +56,33 @@ pixel_buffer half_of(const pixel_buffer& above) {
   return level;
 }
 
+/// Midway between two values of a channel, rounded up: what `mixed` makes of a share of one half.
+std::uint8_t mean(std::uint8_t first, std::uint8_t second) {
+  return static_cast<std::uint8_t>((first + second + 1) >> 1);
+}
+
+/// Where both sides halve exactly, every pixel lies midway between four of the level above.
+pixel_buffer exact_half_of(const pixel_buffer& above) {
+  pixel_buffer level({above.size.width / 2, above.size.height / 2});
+  const auto width = static_cast<std::size_t>(level.size.width);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(level.size.height); ++y) {
+    const pixel* upper = above.pixels.data() + 4 * y * width;
+    const pixel* lower = upper + 2 * width;
+    pixel* out = level.pixels.data() + y * width;
+    for (std::size_t x = 0; x < width; ++x) {
+      const pixel a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+      out[x] = {mean(mean(a.r, b.r), mean(c.r, d.r)), mean(mean(a.g, b.g), mean(c.g, d.g)),
+                mean(mean(a.b, b.b), mean(c.b, d.b)), mean(mean(a.a, b.a), mean(c.a, d.a))};
+    }
+  }
+  return level;
+}
+
+pixel_buffer halved(const pixel_buffer& above) {
+  const auto [width, height] = above.size;
+  return width % 2 == 0 && height % 2 == 0 ? exact_half_of(above) : half_of(above);
+}
+
 }  // namespace
 
 mipmaps mipmap_levels(const pixel_buffer& picture) {
@@ -63,7 +90,7 @@ mipmaps mipmap_levels(const pixel_buffer& picture) {
   for (const pixel_buffer* above = &picture;
        !above->empty() && (above->size.width > 1 || above->size.height > 1);
        above = &levels.back()) {
-    levels.push_back(half_of(*above));
+    levels.push_back(halved(*above));
   }
   return levels;
 }
