@@ -1,4 +1,5 @@
 #include "drawing_fixture.hpp"
+#include "platform/display/picture_copies.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/scenes/scene_manager.hpp"
 
@@ -154,6 +155,50 @@ TEST_F(drawing, abutting_polygons_leave_no_seam_and_a_gradient_keeps_to_its_stop
     ASSERT_THAT(screen.at(x, 90), IsColor(128, 0, 0)) << x;
     ASSERT_THAT(screen.at(x, 150), IsColor(64, 0, 64)) << x;
   }
+}
+
+// A batch must look exactly like the objects it stands for, cut, turned, anchored and all.
+TEST_F(drawing, copies_and_polygon_sets_draw_what_as_many_images_and_polygons_would) {
+  write("ring.png", ring_png());
+  add_backdrop({0, 0, 1});
+  struct copy {
+    extent size;
+    point at;
+    double rotation;
+    point anchor;
+  };
+  const copy copies[]{{{400, 400}, {240.3, 160.6}, 0, {0.5, 0.5}},
+                      {{90, 30}, {60, 300}, 17, {0.5, 0}},
+                      {{120, 60}, {470, 40}, -40, {0, 1}},
+                      {{50, 50}, {-20, 100}, 200, {0.3, 0.8}}};
+  const gradient shading{{1, 0, 0, 1}, {0, 1, 0, 1}, 0.4, 1};
+  const std::vector<std::vector<point>> outlines{{{0, 200}, {90.3, 180}, {120.7, 320}, {0, 320}},
+                                                 {{300, 250}, {500, 220}, {480, 330}}};
+
+  const auto one_by_one = stage.add_group();
+  for (const auto& outline : outlines) one_by_one->add<polygon>(outline)->shading = shading;
+  for (const copy& each : copies) {
+    const auto picture = one_by_one->add_image("ring.png", each.size, each.at);
+    picture->rotation = each.rotation;
+    picture->set_anchor(each.anchor.x, each.anchor.y);
+  }
+  const pixel_buffer expected = shot();
+  one_by_one->visible = false;
+
+  const auto batched = stage.add_group();
+  const auto areas = batched->add<polygon_set>();
+  for (const auto& outline : outlines) areas->add(outline, shading);
+  const auto pictures = batched->add<picture_copies>("ring.png");
+  for (const copy& each : copies) pictures->add(each.size, each.at, each.rotation, each.anchor);
+
+  EXPECT_EQ(shot().pixels, expected.pixels);
+  const auto edges = [](const ref<group>& layer) {
+    const bounds box = layer->local_bounds().value();
+    return std::array{box.left, box.top, box.right, box.bottom};
+  };
+  EXPECT_THAT(edges(batched), testing::Pointwise(testing::DoubleNear(1e-9), edges(one_by_one)));
+  EXPECT_EQ(pictures->size(), std::size(copies));
+  EXPECT_EQ(areas->size(), outlines.size());
 }
 
 TEST_F(drawing, a_concave_polygon_fills_its_own_area_whichever_way_it_runs) {

@@ -13,6 +13,15 @@ affine affine::placing(point position, double degrees, double scale_x, double sc
           cosine * scale_y, position.x,     position.y};
 }
 
+affine affine::placing(point position, double degrees, double scale_x, double scale_y,
+                       point pivot) {
+  affine placed = placing(position, degrees, scale_x, scale_y);
+  const point origin = placed * (pivot * -1);
+  placed.tx = origin.x;
+  placed.ty = origin.y;
+  return placed;
+}
+
 bounds affine::operator*(const bounds& box) const {
   return bounds::around(*this * box.centre(),
                         {std::abs(a) * box.width() + std::abs(c) * box.height(),

@@ -10,6 +10,9 @@ struct affine {
 
   /// Scales, then turns clockwise, then moves.
   static affine placing(point position, double degrees, double scale_x, double scale_y);
+  /// The same, with the point `pivot` of the thing placed, rather than its origin, at `position`.
+  static affine placing(point position, double degrees, double scale_x, double scale_y,
+                        point pivot);
 
   /// Takes one upright rectangle to another.
   static affine stretching(const bounds& from, const bounds& to) {

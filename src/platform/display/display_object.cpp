@@ -33,11 +33,7 @@ point display_object::pivot() const {
 }
 
 affine display_object::to_parent() const {
-  affine placed = affine::placing({x, y}, rotation, scale_x, scale_y);
-  const point origin = placed * (pivot() * -1);
-  placed.tx = origin.x;
-  placed.ty = origin.y;
-  return placed;
+  return affine::placing({x, y}, rotation, scale_x, scale_y, pivot());
 }
 
 affine display_object::to_content() const {

@@ -123,6 +123,20 @@ void polygon::draw(painter& with) const {
   draw_stroke(with, corners_, true);
 }
 
+void polygon_set::add(std::vector<point> corners, const std::optional<gradient>& shading) {
+  const auto box = bounds_of(corners);
+  if (!box || !(fill.a > 0)) return;
+  piece& added = pieces_.emplace_back(piece{*box, {}});
+  add_area(added.area, triangulate(std::move(corners)), fill, shading, *box);
+  box_ = box_ ? box_->joined(*box) : *box;
+}
+
+void polygon_set::draw(painter& with) const {
+  for (const piece& each : pieces_) {
+    if (with.can_show(each.box)) with.draw_triangles(each.area, *this);
+  }
+}
+
 line::line(runtime& owner_platform, std::vector<point> through)
     : figure(owner_platform), points(std::move(through)) {
   stroke_width = 1;

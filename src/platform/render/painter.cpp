@@ -87,13 +87,23 @@ void painter::narrow(const bounds& box, std::optional<mask_layer> mask) {
 
 void painter::draw_picture(texture& picture, const bounds& box, const shape& style,
                            const bounds& part) {
-  if (!can_show(box) || part.is_empty()) return;
+  draw_placed(picture, now_.to_pixels, box, style, part);
+}
+
+void painter::draw_picture(texture& picture, const affine& placed, const bounds& box,
+                           const shape& style) {
+  draw_placed(picture, now_.to_pixels * placed, box, style, whole_picture);
+}
+
+void painter::draw_placed(texture& picture, const affine& to_pixels, const bounds& box,
+                          const shape& style, const bounds& part) {
+  if (!is_in_view(to_pixels * box) || part.is_empty()) return;
   draw_state state = state_for(style);
   state.picture = &picture;
   if (style.effect && style.effect->name == blur_effect) {
     state.picture = &picture.blurred(style.effect->parameters[0].value_or(8));
   }
-  add_picture(state, now_.to_pixels * affine::stretching(part, box), part, style.fill);
+  add_picture(state, to_pixels * affine::stretching(part, box), part, style.fill);
 }
 
 void painter::draw_quads(texture& picture, std::span<const quad> quads, blend_mode blend) {

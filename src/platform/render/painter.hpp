@@ -31,6 +31,8 @@ class painter {
   /// A part beyond 0 to 1 repeats the picture.
   void draw_picture(texture& picture, const bounds& box, const shape& style,
                     const bounds& part = whole_picture);
+  /// The same for one of several copies, which `placed` puts in the object's coordinates.
+  void draw_picture(texture& picture, const affine& placed, const bounds& box, const shape& style);
   /// Draws many copies of a picture in one batch.
   void draw_quads(texture& picture, std::span<const quad> quads,
                   blend_mode blend = blend_mode::normal);
@@ -53,6 +55,8 @@ class painter {
     std::size_t region = 0;
   };
 
+  void draw_placed(texture& picture, const affine& to_pixels, const bounds& box, const shape& style,
+                   const bounds& part);
   void narrow(const bounds& box, std::optional<mask_layer> mask);
   bool is_usable(texture* mask) const;
   void mask_with(std::shared_ptr<texture> picture, const affine& placed);
