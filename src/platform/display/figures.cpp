@@ -126,14 +126,14 @@ void polygon::draw(painter& with) const {
 void polygon_set::add(std::vector<point> corners, const std::optional<gradient>& shading) {
   const auto box = bounds_of(corners);
   if (!box || !(fill.a > 0)) return;
-  piece& added = pieces_.emplace_back(piece{*box, {}});
-  add_area(added.area, triangulate(std::move(corners)), fill, shading, *box);
-  box_ = box_ ? box_->joined(*box) : *box;
+  filled_area added{*box, {}};
+  add_area(added.triangles, triangulate(std::move(corners)), fill, shading, *box);
+  add_piece(std::move(added), *box);
 }
 
 void polygon_set::draw(painter& with) const {
-  for (const piece& each : pieces_) {
-    if (with.can_show(each.box)) with.draw_triangles(each.area, *this);
+  for (const filled_area& each : pieces()) {
+    if (with.can_show(each.box)) with.draw_triangles(each.triangles, *this);
   }
 }
 

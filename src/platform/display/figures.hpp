@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/display/shape.hpp"
+#include "platform/display/batch.hpp"
 
 namespace zumbelo {
 
@@ -64,27 +64,19 @@ class polygon : public figure {
   mutable std::optional<gradient> area_shading_;
 };
 
-/// Filled outlines that never change, each with a shading of its own over its own height: they
-/// look like as many polygons, but the frame walks one object rather than all of them.
-class polygon_set : public shape {
+struct filled_area {
+  bounds box;
+  std::vector<colored_point> triangles;
+};
+
+/// Filled outlines, each with a shading of its own over its own height.
+class polygon_set : public batch<filled_area> {
  public:
-  using shape::shape;
+  using batch::batch;
 
   /// Coloured by `fill` as it is now.
   void add(std::vector<point> corners, const std::optional<gradient>& shading);
-  std::size_t size() const { return pieces_.size(); }
-
-  std::optional<bounds> local_bounds() const override { return box_; }
   void draw(painter& with) const override;
-
- private:
-  struct piece {
-    bounds box;
-    std::vector<colored_point> area;
-  };
-
-  std::vector<piece> pieces_;
-  std::optional<bounds> box_;
 };
 
 /// Straight strokes through points in the object's own coordinates, 1 wide at first.
