@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     files, damaged_documents,
     testing::Values(
         victims{"progress", {store_file}},
+        victims{"journal", {std::string(store_file) + "-journal"}},
         victims{"session", {session_file, "options.data", "gdpr_notice.json", "lab_ref.json"}},
         victims{"pictures", {painting_file, icon_file, poster_file}},
         victims{"lists", {"crosspromo_v3.json", "lib_ads_settings.json", "adid.json"}},

@@ -55,6 +55,9 @@ progress_database::progress_database(const std::filesystem::path& file,
   connection_.reset(opened);
   check(result);
   sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
+  // A transaction then ends by clearing its journal's header rather than by deleting the file.
+  // It is as safe, and spares the file system a change of the folder with every coin.
+  statement(*connection_, "PRAGMA journal_mode = PERSIST").step();
   statement(
       *connection_,
       "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, value TEXT)")
@@ -87,7 +90,7 @@ bool set_database_aside(const std::filesystem::path& file) {
   }
   std::filesystem::rename(file, aside, error);
   if (error) return false;
-  // Usually there is none; one left behind would be played back into the new file.
+  // A journal that still holds a transaction would be played back into the new file.
   std::filesystem::rename(file.string() + "-journal", aside + "-journal", error);
   return true;
 }
