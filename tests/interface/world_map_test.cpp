@@ -1,4 +1,6 @@
 #include "interface/interface_game.hpp"
+#include "platform/device/alerts.hpp"
+#include "platform/time/wall_clock.hpp"
 
 namespace zumbelo {
 namespace {
@@ -74,6 +76,25 @@ TEST(world_map, the_level_select_starts_open_levels_only_and_back_peels_one_laye
   test.press("3");
   EXPECT_EQ(test.scene(), "game_racing");
   EXPECT_EQ(test.game().level_label(), "1_3");
+}
+
+TEST(world_map, back_answers_the_rate_question_and_leaves_the_map_and_its_bonus_alone) {
+  interface_game test;
+  test.game().tarvik_settings.rateDialog = test.game().utils.showRateDialog = true;
+  test.platform().clock().set(test.platform().clock().now() + 3600);
+  test.enter(scene_names::game_map);
+  test.wait(2500ms);
+  ASSERT_NE(test.platform().alerts().current(), nullptr);
+  ASSERT_EQ(test.popup_count(), 1);
+
+  test.press_back();
+  test.wait(1s);
+  EXPECT_EQ(test.platform().alerts().current(), nullptr);
+  EXPECT_EQ(test.popup_count(), 1);
+  test.press_back();
+  test.wait(1s);
+  EXPECT_EQ(test.popup_count(), 0);
+  EXPECT_EQ(test.scene(), "game_map");
 }
 
 TEST(world_map, both_ends_can_be_reached_on_every_screen) {

@@ -74,10 +74,44 @@ TEST_F(device_services, alerts_wait_their_turn_and_go_with_their_owner) {
   EXPECT_THAT(heard, ElementsAre("a2", "answered", "c dismissed", "answered"));
 }
 
-TEST_F(device_services, a_drawn_alert_takes_every_touch_and_key) {
+TEST_F(device_services, an_open_alert_takes_every_key_and_the_back_key_dismisses_it) {
+  alerts& box = platform.alerts();
+  owner.listen<key_event>([&](const key_event& key) {
+    if (key.phase == key_phase::up) return;
+    heard.push_back(key.name);
+    // As the menu does, whose back key asks whether to leave.
+    if (key.name == "back") box.show(owner, {"Leave?", "", {"Yes", "No"}}, note("leave"));
+  });
+  const auto press = [&](const char* name) {
+    platform.input().post(key_event{name, key_phase::down});
+    platform.input().post(key_event{name, key_phase::up});
+    platform.step();
+  };
+
+  // The release of the press that asked is no answer; the next press answers, and goes no further.
+  press("back");
+  EXPECT_EQ(box.current()->title, "Leave?");
+  press("space");
+  press("back");
+  EXPECT_EQ(box.current(), nullptr);
+  press("space");
+  EXPECT_THAT(heard, ElementsAre("back", "leave dismissed", "space"));
+
+  // Nor does a press that began over an alert that has gone since.
+  box.show(owner, {"First", "", {"OK"}}, note("first"));
+  platform.input().post(key_event{"back", key_phase::down});
+  platform.step();
+  box.answer(1);
+  box.show(owner, {"Second", "", {"OK"}}, note("second"));
+  platform.input().post(key_event{"back", key_phase::up});
+  platform.step();
+  EXPECT_EQ(box.current()->title, "Second");
+  EXPECT_THAT(heard, ElementsAre("back", "leave dismissed", "space", "first1"));
+}
+
+TEST_F(device_services, a_drawn_alert_takes_every_touch) {
   const auto beneath = platform.stage().add_rectangle({2000, 2000});
   beneath->on_touch([&](const touch_event&) { return heard.emplace_back("touch"), true; });
-  owner.listen<key_event>([&](const key_event&) { heard.emplace_back("key"); });
   const auto view =
       platform.overlay().add<alert_view>(alert{"Title", "Text", {"Yes", "No"}}, note(""));
   const auto drag = [&](point from, point to) {
@@ -87,15 +121,12 @@ TEST_F(device_services, a_drawn_alert_takes_every_touch_and_key) {
   const point yes = view->button_centre(1);
   const point no = view->button_centre(2);
 
-  // The releases of the touch and of the key that brought the alert up are no answers.
-  platform.input().post(key_event{"back", key_phase::up});
+  // The release of the touch that brought the alert up is no answer.
   drag({5, 5}, yes);
   drag(yes, no);
   drag(no, no);
-  platform.input().post(key_event{"back", key_phase::down});
-  platform.input().post(key_event{"back", key_phase::up});
   platform.step();
-  EXPECT_THAT(heard, ElementsAre("2", " dismissed"));
+  EXPECT_THAT(heard, ElementsAre("2"));
 }
 
 TEST_F(device_services, a_scripted_plugin_answers_at_once_and_raises_events_a_frame_later) {

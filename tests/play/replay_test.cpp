@@ -4,6 +4,7 @@
 //   coins N         gives the player that many coins
 //   press NAME      taps the picture or text NAME
 //   expect scene NAME | expect coins N | expect shown NAME | expect hidden NAME
+//   expect alert TITLE | expect alert none
 // No replay may log an error or a missing resource.
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "drive/commands.hpp"
+#include "platform/device/alerts.hpp"
 #include "platform/device/files.hpp"
 #include "support/test_game.hpp"
 
@@ -56,6 +58,9 @@ struct replay : testing::TestWithParam<fs::path> {
     const auto [what, value] = first_word_and_rest(claim);
     if (what == "scene") {
       EXPECT_EQ(game.value().scene(), value);
+    } else if (what == "alert") {
+      const alert* open = game.value().platform().alerts().current();
+      EXPECT_EQ(open ? open->title : "none", value);
     } else if (what == "coins") {
       EXPECT_EQ(game.value().stats().coins, std::stoi(value));
     } else {

@@ -39,11 +39,6 @@ alert_view::alert_view(runtime& owner_platform, const alert& content, alert_list
   sheet->anchor_y = 0;
   panel_->set_scale(std::min(1.0, (content_height - 2 * margin) / sheet->size.height));
   panel_->y = -sheet->size.height * panel_->scale_y / 2;
-
-  listen<key_capture_event>([this](const key_capture_event& event) {
-    hear(event.key);
-    return true;
-  });
 }
 
 double alert_view::add_paragraph(const std::string& words, const std::string& font, double size,
@@ -82,13 +77,6 @@ void alert_view::press(int button, const touch_event& touch) {
       platform.input().has_focus(face, touch.id) && face.content_bounds().contains(touch.position);
   face.fill = held && !touch.is_release() ? button_down : button_up;
   if (held && touch.phase == touch_phase::ended) listener_(button);
-}
-
-void alert_view::hear(const key_event& key) {
-  if (key.name != "back") return;
-  // The release of the very press that brought the alert up must not close it again.
-  const bool was_down = std::exchange(back_is_down_, key.phase == key_phase::down);
-  if (was_down && key.phase == key_phase::up) listener_(std::nullopt);
 }
 
 }  // namespace zumbelo

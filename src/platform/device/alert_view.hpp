@@ -5,11 +5,10 @@
 #include "platform/device/alerts.hpp"
 #include "platform/display/figures.hpp"
 #include "platform/display/group.hpp"
-#include "platform/input/key_event.hpp"
 
 namespace zumbelo {
 
-/// An alert on the screen. It takes every touch and every key; the back key dismisses it.
+/// An alert on the screen. It takes every touch; `alerts` takes the keys.
 class alert_view final : public group {
  public:
   alert_view(runtime& platform, const alert& content, alert_listener listener);
@@ -21,12 +20,10 @@ class alert_view final : public group {
   double add_paragraph(const std::string& words, const std::string& font, double size, double top);
   void add_buttons(const std::vector<std::string>& labels, double top);
   void press(int button, const touch_event& touch);
-  void hear(const key_event& key);
 
   alert_listener listener_;
   ref<group> panel_;
   std::vector<ref<rectangle>> buttons_;
-  bool back_is_down_ = false;
 };
 
 }  // namespace zumbelo

@@ -6,6 +6,7 @@
 #include "platform/device/alert_view.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/journal.hpp"
+#include "platform/input/key_event.hpp"
 #include "platform/time/event_bus.hpp"
 
 namespace zumbelo {
@@ -38,6 +39,22 @@ bool alerts::answer(int button) {
   const alert* open = current();
   if (!open || button < 1 || button > std::ssize(open->buttons)) return false;
   close(button);
+  return true;
+}
+
+bool alerts::take_key(const key_event& key) {
+  const auto open = first_open();
+  if (!open) return false;
+  if (key.name == "back") {
+    // Only a whole press over this very alert answers it: not the release of the press that
+    // brought it up, nor that of a press over the one before.
+    const bool pressed_here = std::exchange(back_pressed_on_, {}).lock() == open;
+    if (key.phase == key_phase::down) {
+      back_pressed_on_ = open;
+    } else if (pressed_here) {
+      dismiss();
+    }
+  }
   return true;
 }
 

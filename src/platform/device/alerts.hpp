@@ -11,6 +11,7 @@
 namespace zumbelo {
 
 class display_object;
+struct key_event;
 
 struct alert {
   std::string title;
@@ -24,8 +25,9 @@ using alert_listener = std::function<void(std::optional<int> button)>;
 /// Raised after an alert's own listener has heard the answer.
 struct alert_answered_event {};
 
-/// The system's question boxes, one at a time and in order. The game runs on behind them. In a
-/// window they are drawn above everything; without one they only wait for `answer`.
+/// The system's question boxes, one at a time and in order. The game runs on behind them, but
+/// hears no key while one is open: the back key dismisses it, as on a phone. In a window they are
+/// drawn above everything; without one they only wait for `answer`.
 class alerts {
  public:
   explicit alerts(runtime& platform) : platform_(platform) {}
@@ -37,8 +39,10 @@ class alerts {
   const alert* current() const;
   /// Presses a button, from 1; false when there is no such button or no alert.
   bool answer(int button);
-  /// Closes the alert as the back key does.
+  /// Closes the alert as the back key does: its listener hears no button, which is its cancel.
   void dismiss() { close(std::nullopt); }
+  /// Takes every key while an alert is open; true when it did.
+  bool take_key(const key_event& key);
 
   /// Takes withdrawn alerts away and brings the next one up; once a frame.
   void update();
@@ -56,6 +60,7 @@ class alerts {
   std::deque<std::shared_ptr<question>> queue_;
   std::shared_ptr<question> shown_;
   std::weak_ptr<display_object> view_;
+  std::weak_ptr<question> back_pressed_on_;
 };
 
 }  // namespace zumbelo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/alerts.hpp"
 #include "platform/display/display_tree.hpp"
 #include "platform/input/hit_test.hpp"
 #include "platform/time/event_bus.hpp"
@@ -51,7 +52,7 @@ void input::route(const touch_event& event) {
 }
 
 void input::handle(const key_event& key) {
-  if (!platform_.events().dispatch(key_capture_event{key})) platform_.events().dispatch(key);
+  if (!platform_.alerts().take_key(key)) platform_.events().dispatch(key);
 }
 
 void input::handle(system_event event) {

@@ -12,9 +12,4 @@ struct key_event {
   key_phase phase = key_phase::down;
 };
 
-/// Raised before a key goes to the game. Consuming it, as an open alert does, keeps the key away.
-struct key_capture_event {
-  key_event key;
-};
-
 }  // namespace zumbelo
