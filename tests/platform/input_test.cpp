@@ -81,11 +81,15 @@ TEST_F(touches, focus_follows_its_finger_and_a_second_finger_needs_multitouch) {
   EXPECT_EQ(send(began, {300, 100}, 3), "r");
   EXPECT_EQ(send(moved, {300, 100}, 1), "l");
 
-  // A finger that is already down is followed to its end.
+  // Turning it off lets go of the fingers that are down: each holder hears its finger cancelled
+  // there and then, nothing hears that finger again until it lifts, and the next counts at once.
   platform.input().set_multitouch(false);
-  EXPECT_EQ(send(ended, {0, 0}, 3), "r");
+  EXPECT_EQ(std::exchange(heard, {}), "lr");
+  EXPECT_EQ(send(moved, {300, 100}, 3), "");
+  EXPECT_EQ(send(began, {300, 100}, 4), "r");
+  EXPECT_EQ(send(ended, {300, 100}, 3), "");
   platform.input().post(system_event{system_event_type::suspend});
-  EXPECT_EQ(send(moved, {100, 100}, 1), "l") << "cancelled by the suspend, then no more";
+  EXPECT_EQ(send(moved, {300, 100}, 4), "r") << "cancelled by the suspend, then no more";
   EXPECT_EQ(tap({300, 100}), "r");
 }
 

@@ -19,8 +19,39 @@ void input::deliver() {
   }
 }
 
+void input::set_multitouch(bool on) {
+  if (std::exchange(multitouch_, on) && !on) let_go_of_fingers();
+}
+
+// A finger that rests, on the gas say, as a popup turns the game to one finger at a time, must not
+// shut the other hand out, nor press what lies under it when it lifts at last. Those that hold a
+// focus hear it cancelled where it rests.
+void input::let_go_of_fingers() {
+  std::vector<std::pair<ref<display_object>, touch_event>> holders;
+  std::vector<int> ids;
+  for (const auto& [id, held] : std::exchange(fingers_, {})) {
+    let_go_.insert(id);
+    ids.push_back(id);
+    if (held.focus) {
+      holders.emplace_back(held.focus->shared_from_this(),
+                           touch_event{.phase = touch_phase::cancelled,
+                                       .position = held.last,
+                                       .start = held.start,
+                                       .id = id});
+    }
+  }
+  clear_focus();
+  for (const auto& [holder, cancel] : holders) holder->dispatch_touch(cancel);
+  for (const int id : ids) platform_.events().dispatch(finger_lifted_event{id});
+}
+
 void input::handle(touch_event event) {
+  if (event.phase != touch_phase::began && let_go_.contains(event.id)) {
+    if (event.is_release()) let_go_.erase(event.id);
+    return;
+  }
   if (event.phase == touch_phase::began) {
+    let_go_.erase(event.id);
     // A finger whose release was lost would hold its focus for ever.
     cancel_finger(event.id);
     if (!multitouch_ && !fingers_.empty()) return;
@@ -35,6 +66,7 @@ void input::handle(touch_event event) {
 
   if (event.is_release()) {
     fingers_.erase(event.id);
+    let_go_.erase(event.id);
     platform_.events().dispatch(finger_lifted_event{event.id});
   }
   if (fingers_.empty()) clear_focus();

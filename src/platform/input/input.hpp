@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -22,8 +23,9 @@ class input {
   void post(system_event event) { queue_.emplace_back(event); }
   void deliver();
 
-  /// While off, a finger that comes down beside another one is ignored until it lifts.
-  void set_multitouch(bool on) { multitouch_ = on; }
+  /// While off, a finger that comes down beside another one is ignored until it lifts. Turning it
+  /// off lets go of the fingers that are down, so that the next one is heard at once.
+  void set_multitouch(bool on);
   /// While blocked, only objects that already have the focus hear touches.
   void set_blocked(bool blocked) { blocked_ = blocked; }
 
@@ -51,11 +53,14 @@ class input {
   void handle(system_event event);
   void route(const touch_event& event);
   void cancel_finger(int id);
+  void let_go_of_fingers();
   display_object* focus_of(int finger_id) const;
 
   runtime& platform_;
   std::vector<std::variant<touch_event, key_event, system_event>> queue_;
   std::map<int, finger> fingers_;
+  /// Fingers let go of while down, whose touches are not heard until they lift.
+  std::set<int> let_go_;
   display_object* stage_focus_ = nullptr;
   bool multitouch_ = false;
   bool blocked_ = false;
