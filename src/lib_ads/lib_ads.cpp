@@ -22,10 +22,11 @@ video_readiness lib_ads::is_video_ready(std::string_view hook_name, bool check_o
   return core_->videos.is_video_ready(hook_name, check_only);
 }
 
-void lib_ads::show_video(std::string_view hook_name) {
-  if (!core_) return;
-  if (core_->simulated.is_loaded()) return core_->simulated.show_fake_ad(ad_type::rewarded_video);
-  core_->videos.show_video(hook_name);
+bool lib_ads::show_video(std::string_view hook_name) {
+  if (!core_) return false;
+  if (!core_->simulated.is_loaded()) return core_->videos.show_video(hook_name);
+  core_->simulated.show_fake_ad(ad_type::rewarded_video);
+  return true;
 }
 
 void lib_ads::remove_ads() {

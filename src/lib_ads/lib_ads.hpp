@@ -43,8 +43,8 @@ class lib_ads {
 
   /// Whether a video is loaded and the placement is within its limits.
   video_readiness is_video_ready(std::string_view hook_name, bool check_only = false);
-  /// The outcome arrives as `rewarded_video_event`.
-  void show_video(std::string_view hook_name);
+  /// The outcome arrives as `rewarded_video_event`; false when no video was started, and none will.
+  bool show_video(std::string_view hook_name);
 
   void remove_ads();
 

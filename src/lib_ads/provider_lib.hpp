@@ -38,7 +38,8 @@ class provider_lib {
   virtual void show_video(const hook&) {}
 
   virtual void load_rewarded_video(const hook&) {}
-  virtual void show_rewarded_video(const hook&) {}
+  /// False when the network turns out to have no video to show after all.
+  virtual bool show_rewarded_video(const hook&) { return false; }
   virtual bool is_rewarded_video_ready(const hook&) { return false; }
 
   virtual void load_panel(const hook&) {}

@@ -148,6 +148,32 @@ TEST(continue_popup, a_video_continues_for_free) {
   EXPECT_TRUE(test.ui().is_idle());
 }
 
+TEST(continue_popup, its_clock_waits_for_the_video_and_gets_its_time_back_without_the_reward) {
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    interface_game test({"--ad-fill"});
+    test.wait(2s);
+    test.settle();
+    test.wait(30s);
+    test.enter_track();
+    test.ui().new_continue_popup(3);
+    // Half the clock has gone; the video alone lasts longer than what is left.
+    test.wait(2500ms);
+    test.press("continue for FREE", 0ms);
+    if (!watched) {
+      test.wait(1s);
+      test.press("X", 0ms);
+    }
+    test.wait(watched ? 4s : 2s);
+    EXPECT_FALSE(test.shows("GAME OVER"));
+    EXPECT_EQ(test.continues, watched ? 1 : 0);
+    if (!watched) {
+      test.wait(1500ms);
+      EXPECT_TRUE(test.shows("GAME OVER"));
+    }
+  }
+}
+
 TEST(pause_popup, every_way_out_resumes_once) {
   interface_game test;
   test.enter_track();

@@ -31,6 +31,8 @@ class scripted_provider : public provider_lib {
   /// Answers every load from inside the call; without a value, loads wait for `say`.
   std::optional<bool> fills = true;
   bool video_ready = true;
+  /// Whether a video that was ready is still there when it is to be shown.
+  bool shows_video = true;
   init_params started_with;
 
   void say(ad_unit unit, unit_action action, bool success = false) const {
@@ -45,7 +47,10 @@ class scripted_provider : public provider_lib {
   void load_panel(const hook& entry) override { load(entry); }
   void show_interstitial(const hook&) override { note("show"); }
   void show_video(const hook&) override { note("show"); }
-  void show_rewarded_video(const hook&) override { note("show"); }
+  bool show_rewarded_video(const hook&) override {
+    note("show");
+    return shows_video;
+  }
   void show_panel(const hook&) override { note("show"); }
   void hide_banner(const hook&) override { note("hide"); }
   bool is_rewarded_video_ready(const hook&) override { return video_ready; }

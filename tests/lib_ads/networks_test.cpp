@@ -279,8 +279,9 @@ struct adapter_rig : ads_rig {
     return line;
   }
 
-  std::string play(ad_type type, void (provider_lib::*load)(const hook&),
-                   void (provider_lib::*show)(const hook&)) {
+  /// `show` is one of the adapter's show functions, whatever it answers.
+  template <class Show>
+  std::string play(ad_type type, void (provider_lib::*load)(const hook&), Show show) {
     if (!adapter->offers(type)) return "";
     (*adapter.*load)(entry);
     platform.step();

@@ -173,15 +173,21 @@ TEST(rewarded_videos, keep_each_placement_within_its_limits) {
 
 TEST(rewarded_videos, report_a_reward_once_and_reload_however_they_end) {
   using ending = std::vector<std::pair<unit_action, bool>>;
-  const std::pair<ending, std::vector<bool>> cases[]{
-      {{{playback_ended, true}, {closed, false}}, {true}},
-      {{{playback_ended, false}, {closed, false}}, {false, false}},
-      {{{closed, false}}, {false}}};
+  const struct {
+    ending events;
+    std::vector<bool> rewards;
+    bool shows = true;
+  } cases[]{{{{playback_ended, true}, {closed, false}}, {true}},
+            {{{playback_ended, false}, {closed, false}}, {false, false}},
+            {{{closed, false}}, {false}},
+            // The network had lost the video it said it had, and says nothing more.
+            {{}, {false}, false}};
   ads_rig rig;
   rig.load_scripted(document_of({hook_of("admob", "rewarded_video")}));
   rig.warm_up();
-  for (const auto& [events, rewards] : cases) {
-    rig.core->videos.show_video();
+  for (const auto& [events, rewards, shows] : cases) {
+    rig.scripted["admob"]->shows_video = shows;
+    EXPECT_TRUE(rig.core->videos.show_video());
     EXPECT_EQ(rig.core->videos.is_video_ready().reason, "bad_hook_settings_0");
     for (const auto& [action, success] : events) {
       rig.scripted["admob"]->say(ad_unit::video, action, success);

@@ -14,6 +14,8 @@ class continue_popup : public framed_popup {
 
  private:
   void on_close() override;
+  void on_video_asked() override { clock_->pause(true); }
+  void on_video_over() override { clock_->pause(false); }
 
   bool is_affordable() const;
   void buy();

@@ -76,9 +76,21 @@ void framed_popup::offer_video(video_offer offer) {
 
   watch_video->on_touch([this, hook_name](const touch_event& touch) {
     watch_video->visible = false;
-    if (touch.phase == touch_phase::began) game.lib_ads.show_video(hook_name);
+    if (touch.phase == touch_phase::began) watch(hook_name);
     return true;
   });
+  // A reward goes to `rewarded_video_callback` through the popup stack.
+  listen<rewarded_video_event>([this](const rewarded_video_event& video) {
+    if (video.action != rewarded_video_action::playback_ended || !watching_) return;
+    watching_ = false;
+    if (!video.success) on_video_over();
+  });
+}
+
+void framed_popup::watch(const char* hook_name) {
+  watching_ = true;
+  on_video_asked();
+  if (!game.lib_ads.show_video(hook_name) && std::exchange(watching_, false)) on_video_over();
 }
 
 }  // namespace zumbelo

@@ -39,6 +39,11 @@ class framed_popup : public popup {
   /// A button that starts the race anew.
   void add_repeat_button(point at);
 
+  /// The child has touched the video strip; the video is on until its reward or `on_video_over`.
+  virtual void on_video_asked() {}
+  /// The video ended without its reward, or never began.
+  virtual void on_video_over() {}
+
   /// The number beside the coins.
   ref<text> coin_amount;
   /// The strip that offers a video; empty when there is none to offer.
@@ -49,6 +54,9 @@ class framed_popup : public popup {
                   double picture_x, double number_x);
   void add_small_print(std::string_view caption, const placed_number& amount);
   void offer_video(video_offer offer);
+  void watch(const char* hook_name);
+
+  bool watching_ = false;
 };
 
 }  // namespace zumbelo

@@ -26,7 +26,7 @@ class network_adapter : public provider_lib {
   void load_video(const hook& entry) final { load(ad_type::interstitial_video, entry); }
   void show_video(const hook& entry) final { show(ad_type::interstitial_video, entry); }
   void load_rewarded_video(const hook& entry) final { load(ad_type::rewarded_video, entry); }
-  void show_rewarded_video(const hook& entry) final { show(ad_type::rewarded_video, entry); }
+  bool show_rewarded_video(const hook& entry) final { return show(ad_type::rewarded_video, entry); }
   bool is_rewarded_video_ready(const hook& entry) final {
     return is_loaded(ad_type::rewarded_video, entry);
   }

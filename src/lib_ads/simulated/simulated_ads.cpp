@@ -25,7 +25,10 @@ class fake_adapter : public provider_lib {
   void load_video(const hook&) override { load("load_video", interstitial_video); }
   void show_video(const hook&) override { show("show_video", interstitial_video); }
   void load_rewarded_video(const hook&) override { load("load_rewarded_video", rewarded_video); }
-  void show_rewarded_video(const hook&) override { show("show_rewarded_video", rewarded_video); }
+  bool show_rewarded_video(const hook&) override {
+    show("show_rewarded_video", rewarded_video);
+    return true;
+  }
 
   bool is_rewarded_video_ready(const hook&) override {
     trace("is_rewarded_video_ready");

@@ -36,17 +36,20 @@ std::optional<std::string> video_unit::limit_reached(const hook& entry,
   return std::nullopt;
 }
 
-void video_unit::show_video(std::string_view hook_name) {
+bool video_unit::show_video(std::string_view hook_name) {
   const listed_hook* loaded = road_map.current();
-  if (!can_serve() || !loaded || !loaded->success) return;
+  if (!can_serve() || !loaded || !loaded->success) return false;
   const hook entry = *loaded;
   provider_lib* adapter = adapter_for(entry);
-  if (!adapter) return;
+  if (!adapter) return false;
 
   road_map.count_show();
   if (!hook_name.empty()) core.data.record_show(hook_name);
   core.make_way_for_ad();
-  adapter->show_rewarded_video(entry);
+  // A network that has lost its video since it said it had one tells nobody, and the list would
+  // wait for the end of a video that never began.
+  if (!adapter->show_rewarded_video(entry)) end_playback(false);
+  return true;
 }
 
 bool video_unit::step() {

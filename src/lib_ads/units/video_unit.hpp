@@ -17,8 +17,9 @@ class video_unit : public unit_player {
   video_readiness check_is_video_ready(std::string_view hook_name) {
     return is_video_ready(hook_name, true);
   }
-  /// Checks no limit: the caller has asked `is_video_ready`.
-  void show_video(std::string_view hook_name = {});
+  /// Checks no limit: the caller has asked `is_video_ready`. True when a video was started, whose
+  /// outcome comes as `rewarded_video_event`.
+  bool show_video(std::string_view hook_name = {});
 
   /// Loads the next video without being asked.
   bool auto_load_video = true;
