@@ -19,6 +19,16 @@ paint_keeper::paint_keeper(car& painted) : scope(painted.platform), car_(painted
   listen<finger_lifted_event>([this](const finger_lifted_event&) { resume_autosave(); });
 }
 
+void paint_keeper::note_paint() {
+  unsaved_paint_ = true;
+  if (deadline_) return;
+  // In place of the save after the stroke, which would find nothing new.
+  deadline_ = after(autosave_delay, [this] {
+    autosave_.cancel();
+    save();
+  });
+}
+
 void paint_keeper::restart_autosave() {
   autosave_ = after(autosave_delay, [this] { save(); });
 }
@@ -33,6 +43,7 @@ void paint_keeper::save_unsaved() {
 
 void paint_keeper::wipe() {
   hold_autosave();
+  deadline_.cancel();
   unsaved_paint_ = false;
   car_.record().disable_snapshot = true;
   car_.paint.reset_snapshot();
@@ -41,6 +52,7 @@ void paint_keeper::wipe() {
 void paint_keeper::save() {
   if (car_.paint.save_snapshot()) {
     unsaved_paint_ = false;
+    deadline_.cancel();
   } else if (unsaved_paint_) {
     garage_log(car_.game, "could not save the paint of car {}", car_.id);
     restart_autosave();

@@ -13,9 +13,11 @@ class paint_keeper : private scope {
  public:
   explicit paint_keeper(car& painted);
 
-  void note_paint() { unsaved_paint_ = true; }
+  /// Paint is saved at the latest three seconds after it was made, however long the child goes on.
+  void note_paint();
 
-  /// Saving takes a moment, so it waits until the child has kept still for a while.
+  /// Saving takes a moment, so it waits until the child has kept still for a while, unless paint
+  /// has waited too long already.
   void restart_autosave();
   /// Until the finger lifts, wherever it does.
   void hold_autosave() { autosave_.cancel(); }
@@ -34,6 +36,8 @@ class paint_keeper : private scope {
   car& car_;
   bool unsaved_paint_ = false;
   slot autosave_;
+  /// Since the oldest paint that is not on the disk; no finger holds it.
+  slot deadline_;
 };
 
 }  // namespace zumbelo

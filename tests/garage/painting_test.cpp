@@ -73,17 +73,49 @@ TEST_F(painting, a_stroke_cut_short_by_a_suspend_is_still_there_after_the_resume
   EXPECT_EQ(game->paint_at({0, 20}), yellow);
 }
 
-TEST_F(painting, no_save_comes_while_a_finger_rests_in_the_room) {
-  game->paint_stripe(red_id);
-  const auto before = game->stored().snapshot;
-  const point swatch = game->find("painting_room/11.png").centre();
-  game->touch(touch_phase::began, swatch);
-  game->wait(4s);
-  EXPECT_EQ(game->stored().snapshot, before);
+TEST_F(painting, paint_is_never_more_than_three_seconds_from_the_disk_however_the_child_goes_on) {
+  game->press("painting_room/16.png", 0ms);
+  auto saved = game->stored().snapshot;
+  std::optional<milliseconds> unsaved_since;
+  milliseconds now{};
+  milliseconds longest_wait{};
+  // Runs one frame. A finger that moves 6 across the car prints every time.
+  const auto frame = [&](const std::function<void()>& act, bool paints) {
+    act();
+    now += frame_time;
+    if (const auto snapshot = game->stored().snapshot; snapshot != saved) {
+      saved = snapshot;
+      unsaved_since.reset();
+    } else if (paints && !unsaved_since) {
+      unsaved_since = now;
+    }
+    if (unsaved_since) longest_wait = std::max(longest_wait, now - *unsaved_since);
+  };
+  const auto touch = [&](touch_phase phase, point at) {
+    return [this, phase, at] { game->touch(phase, at); };
+  };
+  const auto stroke = [&](double y, int frames) {
+    frame(touch(touch_phase::began, game->on_car({-60, y})), true);
+    for (int i = 1; i <= frames; ++i) {
+      frame(touch(touch_phase::moved, game->on_car({-60 + 6.0 * (i % 20), y})), true);
+    }
+    frame(touch(touch_phase::ended, game->on_car({-60, y})), false);
+  };
+  const auto keep_still = [&](int frames) {
+    for (int i = 0; i < frames; ++i) frame([&] { game->step(); }, false);
+  };
 
-  game->touch(touch_phase::ended, swatch);
-  game->wait(3100ms);
-  EXPECT_NE(game->stored().snapshot, before);
+  // Six strokes of a second and a half, two seconds apart; one of eight seconds; then a finger
+  // that rests on a swatch.
+  for (int i = 0; i < 6; ++i) {
+    stroke(-30 + 10 * i, 90);
+    keep_still(30);
+  }
+  stroke(30, 480);
+  frame(touch(touch_phase::began, game->find("painting_room/11.png").centre()), false);
+  keep_still(240);
+  EXPECT_LE(longest_wait, 3s + frame_time);
+  EXPECT_FALSE(unsaved_since);
 }
 
 TEST_F(painting, a_finger_that_lifts_away_from_the_room_lets_the_save_come) {
