@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/storage/json_fields.hpp"
@@ -69,17 +70,45 @@ scenery_record decode_scenery(const json& record) {
   return item;
 }
 
-/// Whatever record has no key of its own is a front element.
-void decode_entry(hill_record& hill, std::string_view key, const json& entry) {
+/// Where a front element stands among the others: "f_e_<n>" by its number, since the keys of a
+/// record come in text order ("f_e_10" before "f_e_2"), and any other key after all of them.
+std::size_t front_element_place(std::string_view key) {
+  constexpr std::string_view prefix = "f_e_";
+  constexpr auto unnumbered = std::numeric_limits<std::size_t>::max();
+  if (!key.starts_with(prefix) || key.size() == prefix.size() || key.size() > prefix.size() + 6) {
+    return unnumbered;
+  }
+  std::size_t number = 0;
+  for (const char digit : key.substr(prefix.size())) {
+    if (digit < '0' || digit > '9') return unnumbered;
+    number = number * 10 + static_cast<std::size_t>(digit - '0');
+  }
+  return number;
+}
+
+/// Whatever record has no key of its own is a front element; those are left to the caller.
+bool decode_entry(hill_record& hill, std::string_view key, const json& entry) {
   const auto name = [](const auto& pair) { return pair.first; };
   if (const auto* own = std::ranges::find(scenery_keys, key, name); own != std::end(scenery_keys)) {
     hill.*own->second = decode_scenery(entry);
   } else if (const auto* cluster = std::ranges::find(cluster_keys, key, name);
              cluster != std::end(cluster_keys)) {
     hill.*cluster->second = decode_point(entry);
-  } else if (entry.is_object() && hill.front_elements.size() < most_front_elements) {
-    hill.front_elements.push_back(decode_scenery(entry));
+  } else {
+    return false;
   }
+  return true;
+}
+
+/// In the order in which they were placed, which is also the order in which they are drawn.
+std::vector<scenery_record> decode_front_elements(
+    std::vector<std::pair<std::string, const json*>> entries) {
+  std::ranges::stable_sort(entries, {},
+                           [](const auto& each) { return front_element_place(each.first); });
+  if (entries.size() > most_front_elements) entries.resize(most_front_elements);
+  std::vector<scenery_record> items;
+  for (const auto& [key, entry] : entries) items.push_back(decode_scenery(*entry));
+  return items;
 }
 
 hill_record decode_hill(const json& record) {
@@ -93,9 +122,13 @@ hill_record decode_hill(const json& record) {
                    .coin_segment = optional_count(record, "c_s"),
                    .coin_count = optional_count(record, "c_a").value_or(0),
                    .gas_segment = optional_count(record, "g_s")};
+  std::vector<std::pair<std::string, const json*>> front_entries;
   for (const auto& [key, entry] : record.items()) {
-    if (!entry.is_null()) decode_entry(hill, key, entry);
+    if (!entry.is_null() && !decode_entry(hill, key, entry) && entry.is_object()) {
+      front_entries.emplace_back(key, &entry);
+    }
   }
+  hill.front_elements = decode_front_elements(std::move(front_entries));
   if (hill.obstacle && !is_ground_obstacle(hill.obstacle->kind->name)) refuse("o");
   return hill;
 }
