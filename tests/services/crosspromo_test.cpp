@@ -233,6 +233,23 @@ TEST_F(crosspromo,
   EXPECT_EQ(maker.asked(list_request + "3").size(), 20U);
 }
 
+TEST_F(crosspromo, a_failed_reply_is_not_kept_and_a_broken_game_or_version_costs_only_itself) {
+  const json lost{{"version", 1}, {"games", {promoted("lost")}}};
+  maker.serve(list_path, {.status = 500, .body = lost.dump()});
+  maker.start().settle();
+  EXPECT_FALSE(maker.has_document("crosspromo_v3.json"));
+
+  json games{promoted("good"), 7, promoted("also")};
+  games[2]["app_name"] = 5;
+  maker.serve_json(list_path, {{"version", "1 2"}, {"games", games}});
+  auto game = maker.start();
+  let_button_pop_in(game);
+  open_screen(game);
+  EXPECT_TRUE(game.shows("good.png"));
+  EXPECT_TRUE(game.shows("also.png"));
+  EXPECT_EQ(game.game().utils.loadTable("crosspromo_v3_version_local.json")["version"], 0);
+}
+
 TEST_F(crosspromo,
        a_drag_scrolls_a_tap_opens_the_gate_and_the_back_key_closes_one_screen_at_a_time) {
   std::vector<std::string> names;
