@@ -31,7 +31,8 @@ TEST(text_records, skip_broken_records_and_let_the_later_one_win) {
 }
 
 TEST(text_records, read_back_as_they_were_written) {
-  for (const char* text : {"a<=><=>1~", "t:x<=><=>2~", "k<=>b:x<=>3~", "a<=>1<=>2~c:d:e<=>4~"}) {
+  for (const char* text : {"a<=><=>1~", "<=><=>4~", "::x<=>5~", "t:x<=><=>2~", "k<=>b:x<=>3~",
+                           "a<=>1<=>2~c:d:e<=>4~"}) {
     const text_records read = decode_records(text);
     EXPECT_EQ(decode_records(encode_records(read)), read) << text;
   }

@@ -40,10 +40,10 @@ record_value decode_value(const std::string& text) {
 void decode_record(const std::string& record, text_records& records) {
   const bool nested = record.find(':') != std::string::npos;
   const auto path = split(record, ":");
-  if (nested && path.size() < 2) return;
+  if (nested && (path.size() < 2 || path[0].empty())) return;
   const auto pair = split(nested ? path[1] : record, "<=>");
-  // A record without a value, or with an empty one, would not be written back.
-  if (pair.size() < 2 || pair[1].empty()) return;
+  // A record without a key or a value, or with an empty one, would not be written back.
+  if (pair.size() < 2 || pair[0].empty() || pair[1].empty()) return;
 
   // A key names either a value or a table, whichever came last.
   const auto key = number_or_text<record_key>(nested ? path[0] : pair[0]);

@@ -22,8 +22,8 @@ struct text_records {
 
 std::string encode_records(const text_records& records);
 
-/// Booleans and numbers get their type back; a record without a value, or with an empty one, is
-/// skipped.
+/// Booleans and numbers get their type back; a record without a key or a value, or with an empty
+/// one, is skipped.
 text_records decode_records(std::string_view text);
 
 }  // namespace zumbelo
