@@ -10,6 +10,7 @@
 #include "platform/render/texture.hpp"
 #include "platform/render/texture_store.hpp"
 #include "platform/workers.hpp"
+#include "support/hostile_pictures.hpp"
 
 namespace zumbelo {
 namespace {
@@ -44,30 +45,11 @@ TEST(picture_files, a_jpeg_in_four_inks_keeps_its_colours) {
   }
 }
 
-/// A small JPEG whose frame header claims `width` x `height`, behind a fill byte, with a second,
-/// false header of 16 x 16 where a walk that took the fill byte for a marker would land.
-std::string jpeg_behind_fill_byte(int width, int height) {
-  std::string file = encode_picture(pixel_buffer({8, 8}), picture_format::jpeg).value_or("");
-  const std::size_t frame = file.find("\xff\xc0");
-  const auto two_bytes = [](int value) {
-    return std::string{static_cast<char>(value >> 8), static_cast<char>(value & 0xff)};
-  };
-  file.replace(frame + 5, 4, two_bytes(height) + two_bytes(width));
-  file.insert(frame, "\xff");
-  const std::string false_frame = "\xff\xc0" + two_bytes(17) + "\x08" + two_bytes(16) +
-                                  two_bytes(16) +
-                                  std::string("\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 10);
-  file.resize(frame + 2 + 0xc000, '\0');
-  return file + false_frame;
-}
-
 TEST(picture_files, are_sized_by_their_decoder_and_only_png_and_jpeg_are_decoded) {
   using namespace std::literals;
   const std::string bitmap =
       "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"
       "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0"s;
-  const std::string svg =
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="5000"><rect width="6000" height="5000"/></svg>)";
   struct picture_case {
     const char* name;
     std::string file;
@@ -82,8 +64,8 @@ TEST(picture_files, are_sized_by_their_decoder_and_only_png_and_jpeg_are_decoded
       {"jpeg larger than it seems", jpeg_behind_fill_byte(5000, 5000), std::nullopt},
       {"jpeg as large as the format allows", jpeg_behind_fill_byte(65500, 65500), std::nullopt},
       {"jpeg of a size that it seems to be", jpeg_behind_fill_byte(16, 16), pixel_size{16, 16}},
-      {"svg behind the start of a jpeg", "\xff\xd8\xff" + svg, std::nullopt},
-      {"svg", svg, std::nullopt},
+      {"svg behind the start of a jpeg", svg_behind_jpeg_signature(), std::nullopt},
+      {"svg", svg_behind_jpeg_signature().substr(3), std::nullopt},
       {"bitmap", bitmap, std::nullopt},
       {"no header at all", "\x89PNG\r\n\x1a\n", std::nullopt},
   };

@@ -6,6 +6,7 @@
 #include "services/crosspromo/lib_crosspromo_v3.hpp"
 #include "services/crosspromo/promo_cache.hpp"
 #include "services/crosspromo/promo_grid.hpp"
+#include "support/hostile_pictures.hpp"
 #include "support/online_game.hpp"
 
 namespace zumbelo {
@@ -166,7 +167,11 @@ TEST_F(crosspromo, a_bad_icon_is_asked_for_once_never_stored_and_ends_in_the_shi
   loopback_server::reply cut = png_reply();
   cut.body.resize(cut.body.size() / 2);
   std::size_t attempts = 0;
-  for (const auto& bad : {loopback_server::reply{.status = 404}, {.body = "<html>"}, cut}) {
+  for (const auto& bad : {loopback_server::reply{.status = 404},
+                          {.body = "<html>"},
+                          cut,
+                          {.body = jpeg_behind_fill_byte(65500, 65500)},
+                          {.body = svg_behind_jpeg_signature()}}) {
     serve_games(1, {"a", "b"});
     maker.serve("/new_icons/a-hd.png", bad);
     auto game = maker.start();
