@@ -201,6 +201,42 @@ TEST_F(crosspromo, without_a_list_the_shipped_one_shows_and_a_later_list_still_g
   EXPECT_TRUE(game.shows("late.png"));
 }
 
+/// The most memory that the process has held since the last call, in megabytes.
+double peak_megabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  // Starts the count anew.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return kilobytes / 1024;
+}
+
+TEST_F(crosspromo, icons_of_any_size_keep_the_game_within_its_memory) {
+  const std::string largest =
+      encode_picture(pixel_buffer({largest_picture_px, largest_picture_px}), picture_format::png)
+          .value();
+  const std::string small = encode_picture(pixel_buffer({192, 260}), picture_format::png).value();
+  json games{promoted("fits", ".png", {.body = small, .content_type = "image/png"})};
+  for (const char* name : {"x", "y", "z"}) {
+    games.push_back(promoted(name, ".png", {.body = largest, .content_type = "image/png"}));
+  }
+  maker.serve_json(list_path, {{"version", 1}, {"games", games}});
+  peak_megabytes();
+  auto game = maker.start();
+  let_button_pop_in(game);
+  const double before = peak_megabytes();
+  open_screen(game);
+  game.wait(10s);
+  ASSERT_TRUE(game.shot(maker.home.documents.path() + "/shot.png"));
+  // Drawing the screen takes about 100 MB; each icon of the largest size would take 135 more.
+  EXPECT_LT(peak_megabytes() - before, 160);
+  EXPECT_TRUE(maker.has_document("fits-hd.png"));
+  EXPECT_FALSE(maker.has_document("x-hd.png"));
+  EXPECT_TRUE(game.shows(shipped_icon));
+}
+
 TEST_F(crosspromo, a_game_whose_icon_could_replace_a_file_of_the_player_is_skipped) {
   json games{promoted("good")};
   for (const std::string name : {"car_snapshot_4_1.png", "CAR_SNAPSHOT_1_1.PNG", "car_stats.db",

@@ -170,7 +170,7 @@ void promo_cache::download_next_icon() {
         icon_download_.release();
         if (response.saved) download_next_icon();
       },
-      [](const http_response& response) { return is_acceptable_image(response.body); });
+      [](const http_response& response) { return is_acceptable_icon(response.body); });
 }
 
 void promo_cache::check_downloads(int current_check, promo_view* screen) {
