@@ -9,11 +9,6 @@
 
 namespace zumbelo {
 
-std::optional<double> as_numeric(const nlohmann::json& value) {
-  const auto text = as_text(value);
-  return text ? parse_number(*text) : as_number(value);
-}
-
 std::optional<std::string> as_word(const nlohmann::json& value) {
   const auto number = as_number(value);
   if (!number) return as_text(value);

@@ -6,9 +6,6 @@
 
 namespace zumbelo {
 
-/// A number, or a text that spells one: the ad server sends either.
-std::optional<double> as_numeric(const nlohmann::json& value);
-
 /// A text as it is, or a number as `number_text` writes it.
 std::optional<std::string> as_word(const nlohmann::json& value);
 

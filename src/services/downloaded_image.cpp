@@ -11,6 +11,9 @@ namespace zumbelo {
 namespace {
 
 constexpr std::array<std::string_view, 3> picture_endings{".png", ".jpg", ".jpeg"};
+/// Four times the area of the sharpest icon that the more-games screen draws; a larger one would
+/// cost a screen of them hundreds of megabytes.
+constexpr int largest_icon_px = 520;
 /// Painted cars and a developer's screenshots.
 constexpr std::array<std::string_view, 2> own_picture_prefixes{"car_snapshot_", "shots_"};
 
@@ -37,6 +40,12 @@ bool is_acceptable_png(std::string_view bytes) {
 
 bool is_acceptable_image(std::string_view bytes) {
   return is_acceptable_png(bytes) || is_whole(bytes, "\xff\xd8", "\xff\xd9");
+}
+
+bool is_acceptable_icon(std::string_view bytes) {
+  const auto size = size_of_picture(bytes);
+  return size && std::max(size->width, size->height) <= largest_icon_px &&
+         is_acceptable_image(bytes);
 }
 
 }  // namespace zumbelo

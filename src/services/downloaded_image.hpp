@@ -12,5 +12,7 @@ bool is_safe_image_name(std::string_view name);
 bool is_acceptable_png(std::string_view bytes);
 /// Whether they are such a PNG, or a whole JPEG.
 bool is_acceptable_image(std::string_view bytes);
+/// Whether they are such a picture, of a size that an icon may be.
+bool is_acceptable_icon(std::string_view bytes);
 
 }  // namespace zumbelo

@@ -13,11 +13,18 @@ namespace {
 
 constexpr std::string_view tag = "LIB_REMOTE_CONFIG";
 
-void apply_switch(const nlohmann::json& value, bool& setting) {
-  if (!value.is_null()) setting = as_number(value) == 1 || as_text(value) == "1";
+std::optional<bool> read_switch(const nlohmann::json& value) {
+  if (value.is_null()) return std::nullopt;
+  return as_number(value) == 1 || as_text(value) == "1";
 }
 
 }  // namespace
+
+std::optional<remote_switches> decode_remote_config(const nlohmann::json& data) {
+  if (!data.is_object()) return std::nullopt;
+  return remote_switches{.rate_dialog = read_switch(field(data, "rd")),
+                         .more_games = read_switch(field(data, "mg"))};
+}
 
 remote_config::remote_config(context& game) : game_(game), tasks_(game.platform) {}
 
@@ -53,12 +60,14 @@ void remote_config::on_config_request(const http_response& response) {
 }
 
 void remote_config::parse_config(const nlohmann::json& data) {
-  if (!data.is_object()) {
+  const auto switches = decode_remote_config(data);
+  if (!switches) {
     game_.debug_log(tag, "parse_config: bad config data");
     return;
   }
-  apply_switch(field(data, "rd"), game_.tarvik_settings.rateDialog);
-  apply_switch(field(data, "mg"), game_.tarvik_settings.more_tarvik_games);
+  settings& build = game_.tarvik_settings;
+  build.rateDialog = switches->rate_dialog.value_or(build.rateDialog);
+  build.more_tarvik_games = switches->more_games.value_or(build.more_tarvik_games);
   notify("refresh");
 }
 

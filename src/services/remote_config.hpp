@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/time/scope.hpp"
@@ -16,6 +17,15 @@ struct remote_config_event {
   bool rateDialog;
   bool more_tarvik_games;
 };
+
+/// The switches that a reply names; the others stay as they are.
+struct remote_switches {
+  std::optional<bool> rate_dialog;
+  std::optional<bool> more_games;
+};
+
+/// Nothing unless the reply is a record.
+std::optional<remote_switches> decode_remote_config(const nlohmann::json& data);
 
 /// Lets the maker switch the rate dialog and the more-games button, for this run only.
 class remote_config {

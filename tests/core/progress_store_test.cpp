@@ -137,12 +137,24 @@ TEST_F(progress_store_test, a_bad_field_takes_its_default_and_the_rest_is_kept) 
   EXPECT_EQ(encode_stats(started().data), encode_stats(expected));
 }
 
+/// Every value of the document in another type.
+json with_wrong_types(json document) {
+  if (!document.is_structured()) return document.is_string() ? json(-7) : json("seven");
+  for (json& part : document) part = with_wrong_types(part);
+  return document;
+}
+
 TEST_F(progress_store_test, undecodable_rows_are_passed_over_and_never_overwritten) {
+  json played = encode_stats({});
+  played["cars"][0]["snapshot"] = 3;
+  played["cars"][1]["eye_tint"] = {1, 2, 3};
   const std::vector<std::string> written{base64_encode(R"({"coins":1})"),
                                          base64_encode(R"({"coins":2})"),
                                          "not Base64!",
                                          base64_encode(R"({"coins":)"),
                                          base64_encode("[3]"),
+                                         base64_encode("{}"),
+                                         base64_encode(with_wrong_types(played).dump()),
                                          ""};
   write_rows(written);
 

@@ -30,6 +30,20 @@ TEST(text_records, skip_broken_records_and_let_the_later_one_win) {
   EXPECT_EQ(decode_records("a<=>1~b<=>~~:~x:~<=>~t<=>1~t:1<=>false~a<=>2~junk"), expected);
 }
 
+TEST(text_records, read_back_as_they_were_written) {
+  for (const char* text : {"a<=><=>1~", "<=><=>4~", "::x<=>5~", "t:x<=><=>2~", "k<=>b:x<=>3~",
+                           "a<=>1<=>2~c:d:e<=>4~"}) {
+    const text_records read = decode_records(text);
+    EXPECT_EQ(decode_records(encode_records(read)), read) << text;
+  }
+  // What the format cannot hold is left out, and spoils nothing around it.
+  const text_records unwritable{
+      .values = {{"", 1.0}, {"a", ""}, {"b", "x~c<=>9"}, {"d", "p:q"}, {"e<=>f", 2.0}, {"g", 5.0}},
+      .tables = {{"t", {{"", 1.0}, {"u", "v:w"}, {"x", 6.0}}}, {"s:s", {{"y", 7.0}}}}};
+  EXPECT_EQ(decode_records(encode_records(unwritable)),
+            (text_records{.values = {{"g", 5.0}}, .tables = {{"t", {{"x", 6.0}}}}}));
+}
+
 TEST(format_text, fills_what_it_can_and_leaves_the_rest_as_written) {
   struct row {
     const char* text;

@@ -351,9 +351,23 @@ TEST(house_ad_view, a_hostile_template_is_refused_or_drawn_within_bounds) {
       {"type": "rating", "font_size": 1e9, "stars_scale": 1e9, "custom_params": {"scale_x": 1e300, "scale_y": 0}},
       {"asset": "poster", "w": 1e300, "h": 1e300, "blur": 1e300}]})")),
             displayed);
-  EXPECT_FALSE(ads.game.shows(cross));
+  EXPECT_EQ(ads.game.find_all(cross).size(), 4U) << "a field of the wrong type takes its default";
   EXPECT_LE(ads.game.find(poster).box.width(), 2048);
   EXPECT_TRUE(ads.game.shot(ads.maker.home.documents / "drawn.png"));
+}
+
+TEST(house_ad_view, an_item_keeps_its_touch_and_sound_fields_when_another_is_of_the_wrong_type) {
+  house_ads ads;
+  ads.maker.creative["sku"] = 7;
+  ASSERT_EQ(ads.show(json::parse(R"({"items": {"poster": {"asset": "poster", "w": " 200",
+      "h": [], "z": "top", "color": "red", "touch_id": "action"}}})")),
+            displayed);
+  EXPECT_NEAR(ads.game.find(poster).box.width(), 200, 0.01);
+  EXPECT_NEAR(ads.game.find(poster).box.height(), 320, 0.01);
+  ads.game.press(poster);
+  ads.game.settle();
+  EXPECT_EQ(ads.game.events("open_url").at(0)["url"], "https://store.invalid/other");
+  EXPECT_EQ(ads.reports.back().status, house_ad_status::closed);
 }
 
 TEST(house_ad_view, can_be_left_on_a_device_without_a_back_key_whatever_the_template) {

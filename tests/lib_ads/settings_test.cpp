@@ -28,6 +28,10 @@ TEST(ads_settings, one_bad_hook_of_this_store_spoils_the_document) {
       {R"([{"op":"replace","path":"/s/play","value":[]}])", true},
       {R"([{"op":"replace","path":"/s/itunes/0","value":7}])", true},
       {R"([{"op":"replace","path":"/s/play/1/pr","value":"2"}])", true},
+      {R"([{"op":"replace","path":"/s/play/1/pr","value":" 2"}])", true},
+      {R"([{"op":"replace","path":"/s/play/1/pr","value":"+2"}])", true},
+      {R"([{"op":"replace","path":"/s/play/1/pr","value":"+-2"}])", false},
+      {R"([{"op":"replace","path":"/s/play/1/pr","value":" "}])", false},
       {R"([{"op":"replace","path":"/s/play/1/pid","value":""}])", true},
       {R"([{"op":"replace","path":"/a","value":"other"}])", false},
       {R"([{"op":"replace","path":"/s/play","value":{}}])", false},
@@ -93,7 +97,7 @@ TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until
 TEST(ads_settings, a_bad_reply_leaves_the_default_and_only_a_network_error_is_retried) {
   const std::pair<loopback_server::reply, std::size_t> cases[]{
       {{.body = "<html>"}, 1},
-      {{.status = 500, .body = R"({"a":"other","s":{"play":[]}})"}, 1},
+      {{.status = 500, .body = document_of({hook_of("kidoz", "interstitial")}).dump()}, 1},
       {{.body = document_of({}).dump(), .cut_short = true}, 2}};
   for (const auto& [reply, requests] : cases) {
     loopback_server server;

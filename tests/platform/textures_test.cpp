@@ -10,6 +10,7 @@
 #include "platform/render/texture.hpp"
 #include "platform/render/texture_store.hpp"
 #include "platform/workers.hpp"
+#include "support/hostile_pictures.hpp"
 
 namespace zumbelo {
 namespace {
@@ -41,6 +42,37 @@ TEST(picture_files, a_jpeg_in_four_inks_keeps_its_colours) {
     EXPECT_NEAR(middle.g, 43, 4);
     EXPECT_NEAR(middle.b, 43, 4);
     EXPECT_EQ(middle.a, 255);
+  }
+}
+
+TEST(picture_files, are_sized_by_their_decoder_and_only_png_and_jpeg_are_decoded) {
+  using namespace std::literals;
+  const std::string bitmap =
+      "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"
+      "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0"s;
+  struct picture_case {
+    const char* name;
+    std::string file;
+    std::optional<pixel_size> size;
+  };
+  const picture_case cases[]{
+      {"png", png_of({3, 2}, red_pixel, blue_pixel), pixel_size{3, 2}},
+      {"jpeg", encode_picture(pixel_buffer({5, 7}), picture_format::jpeg).value(),
+       pixel_size{5, 7}},
+      {"png as large as allowed, claimed by a small file",
+       png_of({largest_picture_px, 1}, red_pixel, red_pixel), pixel_size{largest_picture_px, 1}},
+      {"jpeg larger than it seems", jpeg_behind_fill_byte(5000, 5000), std::nullopt},
+      {"jpeg as large as the format allows", jpeg_behind_fill_byte(65500, 65500), std::nullopt},
+      {"jpeg of a size that it seems to be", jpeg_behind_fill_byte(16, 16), pixel_size{16, 16}},
+      {"svg behind the start of a jpeg", svg_behind_jpeg_signature(), std::nullopt},
+      {"svg", svg_behind_jpeg_signature().substr(3), std::nullopt},
+      {"bitmap", bitmap, std::nullopt},
+      {"no header at all", "\x89PNG\r\n\x1a\n", std::nullopt},
+  };
+  for (const auto& [name, file, size] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(size_of_picture(file), size);
+    EXPECT_EQ(decode_picture(file).size, size.value_or(pixel_size{}));
   }
 }
 

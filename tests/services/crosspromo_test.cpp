@@ -6,6 +6,7 @@
 #include "services/crosspromo/lib_crosspromo_v3.hpp"
 #include "services/crosspromo/promo_cache.hpp"
 #include "services/crosspromo/promo_grid.hpp"
+#include "support/hostile_pictures.hpp"
 #include "support/online_game.hpp"
 
 namespace zumbelo {
@@ -166,7 +167,11 @@ TEST_F(crosspromo, a_bad_icon_is_asked_for_once_never_stored_and_ends_in_the_shi
   loopback_server::reply cut = png_reply();
   cut.body.resize(cut.body.size() / 2);
   std::size_t attempts = 0;
-  for (const auto& bad : {loopback_server::reply{.status = 404}, {.body = "<html>"}, cut}) {
+  for (const auto& bad : {loopback_server::reply{.status = 404},
+                          {.body = "<html>"},
+                          cut,
+                          {.body = jpeg_behind_fill_byte(65500, 65500)},
+                          {.body = svg_behind_jpeg_signature()}}) {
     serve_games(1, {"a", "b"});
     maker.serve("/new_icons/a-hd.png", bad);
     auto game = maker.start();
@@ -194,6 +199,42 @@ TEST_F(crosspromo, without_a_list_the_shipped_one_shows_and_a_later_list_still_g
   serve_games(1, {"late"});
   open_screen(game);
   EXPECT_TRUE(game.shows("late.png"));
+}
+
+/// The most memory that the process has held since the last call, in megabytes.
+double peak_megabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  // Starts the count anew.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return kilobytes / 1024;
+}
+
+TEST_F(crosspromo, icons_of_any_size_keep_the_game_within_its_memory) {
+  const std::string largest =
+      encode_picture(pixel_buffer({largest_picture_px, largest_picture_px}), picture_format::png)
+          .value();
+  const std::string small = encode_picture(pixel_buffer({192, 260}), picture_format::png).value();
+  json games{promoted("fits", ".png", {.body = small, .content_type = "image/png"})};
+  for (const char* name : {"x", "y", "z"}) {
+    games.push_back(promoted(name, ".png", {.body = largest, .content_type = "image/png"}));
+  }
+  maker.serve_json(list_path, {{"version", 1}, {"games", games}});
+  peak_megabytes();
+  auto game = maker.start();
+  let_button_pop_in(game);
+  const double before = peak_megabytes();
+  open_screen(game);
+  game.wait(10s);
+  ASSERT_TRUE(game.shot(maker.home.documents.path() + "/shot.png"));
+  // Drawing the screen takes about 100 MB; each icon of the largest size would take 135 more.
+  EXPECT_LT(peak_megabytes() - before, 160);
+  EXPECT_TRUE(maker.has_document("fits-hd.png"));
+  EXPECT_FALSE(maker.has_document("x-hd.png"));
+  EXPECT_TRUE(game.shows(shipped_icon));
 }
 
 TEST_F(crosspromo, a_game_whose_icon_could_replace_a_file_of_the_player_is_skipped) {
@@ -231,6 +272,23 @@ TEST_F(crosspromo,
   }
   EXPECT_TRUE(game.shows("kept.png"));
   EXPECT_EQ(maker.asked(list_request + "3").size(), 20U);
+}
+
+TEST_F(crosspromo, a_failed_reply_is_not_kept_and_a_broken_game_or_version_costs_only_itself) {
+  const json lost{{"version", 1}, {"games", {promoted("lost")}}};
+  maker.serve(list_path, {.status = 500, .body = lost.dump()});
+  maker.start().settle();
+  EXPECT_FALSE(maker.has_document("crosspromo_v3.json"));
+
+  json games{promoted("good"), 7, promoted("also")};
+  games[2]["app_name"] = 5;
+  maker.serve_json(list_path, {{"version", "1 2"}, {"games", games}});
+  auto game = maker.start();
+  let_button_pop_in(game);
+  open_screen(game);
+  EXPECT_TRUE(game.shows("good.png"));
+  EXPECT_TRUE(game.shows("also.png"));
+  EXPECT_EQ(game.game().utils.loadTable("crosspromo_v3_version_local.json")["version"], 0);
 }
 
 TEST_F(crosspromo,

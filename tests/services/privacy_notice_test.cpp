@@ -69,8 +69,7 @@ TEST(privacy_notice, closes_by_its_time_or_its_button_and_fits_the_screen) {
 }
 
 TEST(privacy_notice, a_reply_without_a_notice_shows_nothing_and_only_e_counts_as_seen) {
-  for (const std::string body : {R"({"t":"e"})", R"({"n":1})", R"({"t":["x"]})",
-                                 R"({"t":"x","ttc":{}})", R"({"t":"x","pp":5})", "[1]", "<html>"}) {
+  for (const std::string body : {R"({"t":"e"})", R"({"n":1})", R"({"t":["x"]})", "[1]", "<html>"}) {
     maker_servers maker;
     maker.serve(path, {.body = body});
     auto game = maker.start();
@@ -78,6 +77,32 @@ TEST(privacy_notice, a_reply_without_a_notice_shows_nothing_and_only_e_counts_as
     EXPECT_FALSE(game.shows(close_button)) << body;
     EXPECT_EQ(maker.has_document("gdpr_notice.json"), body == R"({"t":"e"})") << body;
   }
+}
+
+TEST(privacy_notice, reads_numbers_written_as_text_and_gives_a_bad_field_its_default) {
+  maker_servers maker;
+  maker.serve(path, {.body = R"({"t":"Hello","n":"1","ttc":" 2000","y":{},"pp":5})"});
+  auto game = maker.start();
+  let_notice_appear(game);
+  EXPECT_NEAR(game.find("Hello").centre().y, 11.5, 0.01);
+  game.press("Hello");
+  ASSERT_TRUE(game.platform().alerts().answer(2));
+  EXPECT_EQ(game.events("open_url").at(0)["url"],
+            "https://" + maker.host() + "/privacy-policy.shtml");
+  game.wait(2s);
+  game.settle();
+  EXPECT_FALSE(game.shows(close_button));
+  EXPECT_THAT(maker.asked(path),
+              ElementsAre(question, question + "&action=open", question + "&action=close"));
+  EXPECT_TRUE(maker.has_document("gdpr_notice.json"));
+}
+
+TEST(privacy_notice, only_a_successful_reply_counts) {
+  maker_servers maker;
+  maker.serve(path, {.status = 500, .body = R"({"t":"e"})"});
+  auto game = maker.start();
+  let_notice_appear(game);
+  EXPECT_FALSE(maker.has_document("gdpr_notice.json"));
 }
 
 TEST(privacy_notice, the_gate_that_it_opens_lies_wholly_over_it_until_the_gate_closes) {

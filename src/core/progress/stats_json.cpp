@@ -73,10 +73,19 @@ json encode(const by_id<level_state, levels_per_island>& levels) {
   return list;
 }
 
-// Each `read` overwrites a default with the stored value when that is usable.
+// Each `read` overwrites a default with the stored value when that is usable, and counts the
+// values that it took: a document that gives none is no progress at all.
 
-void read(const json& stored, int& value, int min, int max) {
-  value = as_int(stored, min, max).value_or(value);
+int read(const json& stored, int& value, int min, int max) {
+  const auto number = as_int(stored, min, max);
+  value = number.value_or(value);
+  return number ? 1 : 0;
+}
+
+template <class Value>
+int read(std::optional<Value> stored, std::optional<Value>& value) {
+  value = std::move(stored);
+  return value ? 1 : 0;
 }
 
 std::optional<float> as_float(const json& stored, double min, double max) {
@@ -85,13 +94,17 @@ std::optional<float> as_float(const json& stored, double min, double max) {
   return static_cast<float>(*number);
 }
 
-void read(const json& stored, placement_list& placements) {
+int read(const json& stored, placement_list& placements) {
+  int taken = 0;
   for (const json& entry : as_list(stored)) {
     const auto id = as_int(field(entry, "id"), 1, shelf_item_count);
     const auto x = as_float(field(entry, "x"), -max_coordinate, max_coordinate);
     const auto y = as_float(field(entry, "y"), -max_coordinate, max_coordinate);
-    if (id && x && y) placements.add(*id, *x, *y);
+    if (!id || !x || !y) continue;
+    placements.add(*id, *x, *y);
+    ++taken;
   }
+  return taken;
 }
 
 std::optional<std::array<float, 3>> as_eye_tint(const json& stored) {
@@ -104,46 +117,53 @@ std::optional<std::array<float, 3>> as_eye_tint(const json& stored) {
   return tint;
 }
 
-void read(const json& stored, car_progress& car) {
-  read(field(stored, "tint"), car.tint, 1, color_count);
-  read(field(stored, "wheel1"), car.wheel1, 1, shelf_item_count);
-  read(field(stored, "wheel2"), car.wheel2, 1, shelf_item_count);
-  read(field(stored, "engine"), car.engine, 1, upgrade_count);
-  read(field(stored, "tank"), car.tank, 1, upgrade_count);
-  read(field(stored, "stickers"), car.stickers);
-  read(field(stored, "decorations"), car.decorations);
-  car.snapshot = as_int(field(stored, "snapshot"), 1, max_snapshot);
-  car.disable_snapshot = as_bool(field(stored, "disable_snapshot")).value_or(false);
-  car.eye_tint = as_eye_tint(field(stored, "eye_tint"));
+int read(const json& stored, car_progress& car) {
+  const auto disable_snapshot = as_bool(field(stored, "disable_snapshot"));
+  car.disable_snapshot = disable_snapshot.value_or(false);
+  return read(field(stored, "tint"), car.tint, 1, color_count) +
+         read(field(stored, "wheel1"), car.wheel1, 1, shelf_item_count) +
+         read(field(stored, "wheel2"), car.wheel2, 1, shelf_item_count) +
+         read(field(stored, "engine"), car.engine, 1, upgrade_count) +
+         read(field(stored, "tank"), car.tank, 1, upgrade_count) +
+         read(field(stored, "stickers"), car.stickers) +
+         read(field(stored, "decorations"), car.decorations) +
+         read(as_int(field(stored, "snapshot"), 1, max_snapshot), car.snapshot) +
+         read(as_eye_tint(field(stored, "eye_tint")), car.eye_tint) + (disable_snapshot ? 1 : 0);
 }
 
-void read(const json& stored, island_state& state) {
+int read(const json& stored, island_state& state) {
   for (const auto candidate : {island_state::locked, island_state::fresh, island_state::visited}) {
-    if (stored == encode(candidate)) state = candidate;
+    if (stored != encode(candidate)) continue;
+    state = candidate;
+    return 1;
   }
+  return 0;
 }
 
-void read(const json& stored, level_state& state) {
+int read(const json& stored, level_state& state) {
   if (stored.is_null()) state = level_state::locked;
   if (as_bool(stored) == true) state = level_state::open;
   if (as_text(stored) == "done") state = level_state::done;
+  return stored.is_null() || as_bool(stored) == true || as_text(stored) == "done" ? 1 : 0;
 }
 
-void read(const json& stored, island_progress& island);
+int read(const json& stored, island_progress& island);
 
-void read(const json& stored, int& price) {
-  read(stored, price, 0, std::numeric_limits<int>::max());
+int read(const json& stored, int& price) {
+  return read(stored, price, 0, std::numeric_limits<int>::max());
 }
 
 template <class Entry, int Count>
-void read(const json& stored, by_id<Entry, Count>& list) {
+int read(const json& stored, by_id<Entry, Count>& list) {
   const std::size_t count = std::min(as_list(stored).size(), list.entries.size());
-  for (std::size_t i = 0; i < count; ++i) read(stored[i], list.entries.at(i));
+  int taken = 0;
+  for (std::size_t i = 0; i < count; ++i) taken += read(stored[i], list.entries.at(i));
+  return taken;
 }
 
-void read(const json& stored, island_progress& island) {
-  read(field(stored, "unlocked"), island.unlocked);
-  read(field(stored, "levels"), island.levels);
+int read(const json& stored, island_progress& island) {
+  return read(field(stored, "unlocked"), island.unlocked) +
+         read(field(stored, "levels"), island.levels);
 }
 
 }  // namespace
@@ -166,14 +186,16 @@ json encode_stats(const stats_data& data) {
 std::optional<stats_data> decode_stats(const json& document) {
   if (!document.is_object()) return std::nullopt;
   stats_data data;
-  read(field(document, "cars"), data.cars);
-  read(field(document, "islands"), data.islands);
+  int taken =
+      read(field(document, "cars"), data.cars) + read(field(document, "islands"), data.islands);
   for_each_list(data.prices, [&](const char* name, auto& list) {
-    read(field(field(document, "prices"), name), list);
+    taken += read(field(field(document, "prices"), name), list);
   });
-  read(field(document, "coins"), data.coins, 0, max_coins);
-  data.highscore = as_number(field(document, "highscore")).value_or(data.highscore);
-  data.selected_car = as_int(field(document, "selected_car"), 1, car_count);
+  taken += read(field(document, "coins"), data.coins, 0, max_coins);
+  const auto highscore = as_number(field(document, "highscore"));
+  data.highscore = highscore.value_or(data.highscore);
+  taken += read(as_int(field(document, "selected_car"), 1, car_count), data.selected_car);
+  if (taken == 0 && !highscore) return std::nullopt;
   return data;
 }
 

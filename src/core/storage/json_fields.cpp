@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/text.hpp"
+
 namespace zumbelo {
 namespace {
 
@@ -98,6 +100,17 @@ std::optional<std::string> as_text(const json& value) {
 std::optional<double> as_number(const json& value) {
   if (!value.is_number()) return std::nullopt;
   return value.get<double>();
+}
+
+std::optional<double> as_numeric(const json& value) {
+  const auto text = as_text(value);
+  if (!text) return as_number(value);
+  std::string_view digits = *text;
+  const auto blanks = digits.find_first_not_of(" \t\r\n");
+  digits.remove_prefix(std::min(blanks, digits.size()));
+  digits.remove_suffix(digits.size() - (digits.find_last_not_of(" \t\r\n") + 1));
+  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
+  return parse_number(digits);
 }
 
 std::optional<int> as_int(const json& value, int min, int max) {

@@ -40,6 +40,10 @@ std::optional<bool> as_bool(const nlohmann::json& value);
 std::optional<std::string> as_text(const nlohmann::json& value);
 std::optional<double> as_number(const nlohmann::json& value);
 
+/// A number, or a text that spells one, with blanks around it or a plus sign if need be: servers
+/// send either.
+std::optional<double> as_numeric(const nlohmann::json& value);
+
 /// A whole number from `min` to `max`; 3.0 counts as 3.
 std::optional<int> as_int(const nlohmann::json& value, int min = std::numeric_limits<int>::min(),
                           int max = std::numeric_limits<int>::max());

@@ -66,7 +66,8 @@ void settings_source::on_remote_settings(const http_response& response) {
   // Even for a bad reply, so that a broken server is not asked at every start.
   data_.stamp("last_update");
   nlohmann::json document = parse_json(response.body).value_or(nullptr);
-  if (!is_settings_valid(document, game_.tarvik_settings)) {
+  // A server that fails may still send a body, an old or a half-made one.
+  if (!response.is_success() || !is_settings_valid(document, game_.tarvik_settings)) {
     game_.debug_log(mediation_tag, "on_remote_settings: invalid settings");
     return;
   }

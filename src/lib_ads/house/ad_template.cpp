@@ -121,8 +121,7 @@ custom_params read_custom_params(const template_fields& params) {
 }
 
 template_item read_item(const json& record, extent screen_size) {
-  bool sound = true;
-  const template_fields fields(record, sound);
+  const template_fields fields(record);
   template_item item{.type = look_up(item_types, fields.word("type", "image"), item_type::unusable),
                      .z = as_numeric(fields.raw("z")).value_or(1),
                      .layer = fields.word("layer", "main"),
@@ -141,7 +140,6 @@ template_item read_item(const json& record, extent screen_size) {
                      .effect = read_effect(fields),
                      .custom = read_custom_params(fields.nested("custom_params"))};
   if (!item.group.empty() && item.type != item_type::control) item.position.relative = false;
-  if (!sound) item.type = item_type::unusable;
   return item;
 }
 

@@ -11,7 +11,7 @@
 
 namespace zumbelo {
 
-/// `unusable` is an item of an unknown type, or with a field of the wrong type.
+/// `unusable` is an item of an unknown type.
 enum class item_type { image, rect, rating, control, unusable };
 /// `other` is an id that the view does not know: it takes touches and does nothing.
 enum class touch_id { none, close, action, block, other };

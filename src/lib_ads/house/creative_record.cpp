@@ -48,10 +48,10 @@ bool is_cache_name(std::string_view name) {
                               [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; });
 }
 
+// A field of the wrong type reads as absent; what decides whether the ad can show is looked at when
+// it is loaded.
 std::optional<creative_record> decode_creative(const json& record) {
-  if (!record.is_object() || !fields_are(record, {"url", "sku"}, &json::is_string)) {
-    return std::nullopt;
-  }
+  if (!record.is_object()) return std::nullopt;
   creative_record creative{.tpl_version = as_numeric(field(record, "tpl_version")),
                            .url = as_text(field(record, "url")).value_or(""),
                            .sku = as_text(field(record, "sku")),

@@ -37,7 +37,7 @@ struct creative_record {
   rating_figures rating;
 };
 
-/// Nothing unless it is a record whose address and app, if it has them, are texts.
+/// Nothing unless it is a record; a field of the wrong type counts as absent.
 std::optional<creative_record> decode_creative(const nlohmann::json& record);
 
 }  // namespace zumbelo

@@ -26,24 +26,12 @@ std::optional<color> as_color(const json& list) {
 
 }  // namespace
 
-template_fields::template_fields(const json& record, bool& sound) : record_(record), sound_(sound) {
-  // Servers write an empty record as an empty list.
-  if (!record.is_object() && !record.empty()) sound = false;
-}
-
 const json& template_fields::raw(std::string_view key) const {
   return field(record_, key);
 }
 
-template <class Reader>
-auto template_fields::read(std::string_view key, Reader reader) const {
-  auto value = reader(raw(key));
-  if (!value && !raw(key).is_null()) sound_ = false;
-  return value;
-}
-
 std::optional<double> template_fields::number(std::string_view key, number_range range) const {
-  const auto value = read(key, as_numeric);
+  const auto value = as_numeric(raw(key));
   return value ? std::clamp(*value, range.least, range.most) : value;
 }
 
@@ -52,16 +40,16 @@ point template_fields::position(const std::string& prefix) const {
 }
 
 std::string template_fields::word(std::string_view key, std::string_view fallback) const {
-  std::string value = read(key, as_word).value_or("");
+  std::string value = as_word(raw(key)).value_or("");
   return value.empty() ? std::string(fallback) : value;
 }
 
 std::optional<color> template_fields::colour(std::string_view key) const {
-  return read(key, as_color);
+  return as_color(raw(key));
 }
 
 std::optional<bool> template_fields::boolean(std::string_view key) const {
-  return read(key, as_bool);
+  return as_bool(raw(key));
 }
 
 bool template_fields::flag(std::string_view key) const {

@@ -16,15 +16,15 @@ struct number_range {
 /// Several screens in every direction.
 inline constexpr number_range template_distance{-2048, 2048};
 
-/// Reads the fields of one record of a template. A field that is absent reads as such; one of the
-/// wrong type does too, and clears the flag `sound`.
+/// Reads the fields of one record of a template. A field that is absent reads as such, and so does
+/// one of the wrong type, so that it takes its default and the rest of the record still counts.
 class template_fields {
  public:
-  template_fields(const nlohmann::json& record, bool& sound);
+  explicit template_fields(const nlohmann::json& record) : record_(record) {}
 
   const nlohmann::json& raw(std::string_view key) const;
   /// The fields of a nested record.
-  template_fields nested(std::string_view key) const { return {raw(key), sound_}; }
+  template_fields nested(std::string_view key) const { return template_fields(raw(key)); }
 
   /// Brought within the range.
   std::optional<double> number(std::string_view key, number_range range = template_distance) const;
@@ -38,11 +38,7 @@ class template_fields {
   bool flag(std::string_view key) const;
 
  private:
-  template <class Reader>
-  auto read(std::string_view key, Reader reader) const;
-
   const nlohmann::json& record_;
-  bool& sound_;
 };
 
 }  // namespace zumbelo

@@ -20,6 +20,8 @@ struct http_response {
   bool saved = false;
 
   bool is_error() const { return !error.empty(); }
+  /// An answer that the server itself calls a success; only such a body may be kept.
+  bool is_success() const { return !is_error() && status >= 200 && status < 300; }
   /// A header's value whatever the case of its name; empty when absent.
   std::string header(std::string_view name) const;
 };

@@ -4,72 +4,38 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
 
+#include "platform/render/jpeg_reader.hpp"
 #include "platform/render/sdl_surface.hpp"
 
 namespace zumbelo {
 namespace {
 
-/// Big-endian; bytes beyond the end count as 0.
-std::int64_t number_at(std::string_view file, std::size_t at, std::size_t length) {
-  std::int64_t value = 0;
-  for (std::size_t i = at; i < at + length; ++i) {
-    value = value << 8 | (i < file.size() ? static_cast<unsigned char>(file[i]) : 0);
+constexpr std::string_view png_signature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view jpeg_signature = "\xff\xd8\xff";
+
+bool is_allowed(pixel_size size) {
+  return std::min(size.width, size.height) >= 1 &&
+         std::max(size.width, size.height) <= largest_picture_px;
+}
+
+/// Reads the header the way `decode_png` does, and lets the reader go again.
+struct png_header {
+  explicit png_header(std::string_view file) {
+    ok = png_image_begin_read_from_memory(&reader, file.data(), file.size()) != 0;
   }
-  return value;
-}
+  png_header(const png_header&) = delete;
+  png_header& operator=(const png_header&) = delete;
+  ~png_header() { png_image_free(&reader); }
 
-std::optional<pixel_size> checked_size(std::int64_t width, std::int64_t height) {
-  if (std::min(width, height) < 1 || std::max(width, height) > largest_picture_px) return {};
-  return pixel_size{static_cast<int>(width), static_cast<int>(height)};
-}
+  pixel_size size() const {
+    return ok ? pixel_size{static_cast<int>(reader.width), static_cast<int>(reader.height)}
+              : pixel_size{};
+  }
 
-struct jpeg_header {
-  std::optional<pixel_size> size;
-  int components = 0;
-  /// Adobe's files, the usual kind among those with four inks, store every ink inverted.
-  bool adobe = false;
+  png_image reader{.version = PNG_IMAGE_VERSION};
+  bool ok = false;
 };
-
-jpeg_header read_jpeg_header(std::string_view file) {
-  jpeg_header header;
-  for (std::size_t at = 2; number_at(file, at, 1) == 0xff; at += 2 + number_at(file, at + 2, 2)) {
-    const std::int64_t marker = number_at(file, at + 1, 1);
-    if (marker == 0xee && file.substr(std::min(at + 4, file.size()), 5) == "Adobe") {
-      header.adobe = true;
-    }
-    const bool starts_frame = marker >= 0xc0 && marker <= 0xc2;
-    if (starts_frame) {
-      header.size = checked_size(number_at(file, at + 7, 2), number_at(file, at + 5, 2));
-      header.components = static_cast<int>(number_at(file, at + 9, 1));
-      break;
-    }
-  }
-  return header;
-}
-
-// SDL_image hands a picture in cyan, magenta, yellow and black over as those four bytes, which
-// would be read as blue, green, red and alpha.
-pixel_buffer from_inks(sdl_surface surface, bool inverted) {
-  if (!surface || surface->format->BytesPerPixel != 4) {
-    return premultiplied_pixels(std::move(surface));
-  }
-  pixel_buffer picture({surface->w, surface->h});
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    for (int x = 0; x < surface->w; ++x) {
-      const std::uint8_t* ink = row + std::ptrdiff_t{4} * x;
-      const auto paper = [&](int i) { return inverted ? ink[i] : 255 - ink[i]; };
-      const auto light = [&](int i) {
-        return static_cast<std::uint8_t>((paper(i) * paper(3) + 127) / 255);
-      };
-      picture.at(x, y) = {light(0), light(1), light(2), 255};
-    }
-  }
-  return picture;
-}
 
 pixel straightened(pixel premultiplied) {
   const int alpha = premultiplied.a;
@@ -80,13 +46,15 @@ pixel straightened(pixel premultiplied) {
   return {undo(premultiplied.r), undo(premultiplied.g), undo(premultiplied.b), premultiplied.a};
 }
 
-// SDL_image would decode into a buffer of its own, and a scene's pictures would need room twice.
+// The size is checked before a pixel is allocated, so a small file that claims a vast picture
+// costs nothing.
 pixel_buffer decode_png(std::string_view file) {
-  png_image reader{.version = PNG_IMAGE_VERSION};
-  if (!png_image_begin_read_from_memory(&reader, file.data(), file.size())) return {};
+  png_header header(file);
+  if (!is_allowed(header.size())) return {};
+  png_image& reader = header.reader;
   reader.format = PNG_FORMAT_RGBA;
   reader.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  pixel_buffer picture({static_cast<int>(reader.width), static_cast<int>(reader.height)});
+  pixel_buffer picture(header.size());
   if (!png_image_finish_read(&reader, nullptr, picture.pixels.data(), 0, nullptr)) return {};
   premultiply(picture);
   return picture;
@@ -94,22 +62,20 @@ pixel_buffer decode_png(std::string_view file) {
 
 }  // namespace
 
+// Only the two formats that the game makes and downloads are decoded, each by its own signature:
+// a decoder that guesses would take other formats, at whatever size they ask for.
 std::optional<pixel_size> size_of_picture(std::string_view file) {
-  if (file.starts_with("\xff\xd8")) return read_jpeg_header(file).size;
-  if (!file.starts_with("\x89PNG\r\n\x1a\n") || file.size() < 24 || file.substr(12, 4) != "IHDR") {
-    return {};
-  }
-  return checked_size(number_at(file, 16, 4), number_at(file, 20, 4));
+  std::optional<pixel_size> size;
+  if (file.starts_with(png_signature)) size = png_header(file).size();
+  if (file.starts_with(jpeg_signature)) size = jpeg_size(file);
+  if (!size || !is_allowed(*size)) return std::nullopt;
+  return size;
 }
 
 pixel_buffer decode_picture(std::string_view file) {
-  if (!size_of_picture(file)) return {};
-  if (file.starts_with("\x89PNG")) return decode_png(file);
-  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  sdl_surface surface(IMG_Load_RW(source, SDL_TRUE));
-  const jpeg_header header = read_jpeg_header(file);
-  if (header.components == 4) return from_inks(std::move(surface), header.adobe);
-  return premultiplied_pixels(std::move(surface));
+  if (file.starts_with(png_signature)) return decode_png(file);
+  if (file.starts_with(jpeg_signature)) return decode_jpeg(file, largest_picture_px);
+  return {};
 }
 
 std::optional<std::string> encode_picture(const pixel_buffer& picture, picture_format format) {

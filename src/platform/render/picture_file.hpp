@@ -11,7 +11,8 @@ namespace zumbelo {
 /// The longest side of any picture.
 inline constexpr int largest_picture_px = 4096;
 
-/// From the header of a PNG or JPEG file; absent for anything else, or a picture that is too large.
+/// As the decoder reads it from the header of a PNG or JPEG file; absent for anything else, or a
+/// picture that is too large.
 std::optional<pixel_size> size_of_picture(std::string_view file);
 
 /// Empty when `size_of_picture` refuses the file, or it is damaged.

@@ -124,15 +124,22 @@ void promo_cache::request_list() {
 }
 
 void promo_cache::on_list_response(const http_response& response) {
-  if (response.is_error()) return;
+  if (!response.is_success()) return;
   const json reply = parse_json(response.body).value_or(nullptr);
   const json& records = field(reply, "games");
   auto games = decode_games(records.is_null() ? json::array() : records);
-  if (!reply.is_object() || !games || !fields_are(reply, {"version"}, is_version)) return;
+  // A list of nothing but broken games says nothing, least of all that there is nothing newer.
+  if (!reply.is_object() || !games || (games->empty() && !as_list(records).empty())) return;
 
-  save_version(field(reply, "version"));
+  // A version that cannot go back in an address is forgotten, and the next request asks for all.
+  const json& version = field(reply, "version");
+  const bool garbled = !version.is_null() && !is_version(version);
   // An empty list is how the service says that it has nothing newer.
-  if (games->empty()) return;
+  if (games->empty()) {
+    if (!garbled) save_version(version);
+    return;
+  }
+  save_version(garbled ? json(0) : version);
   promo_list list{.games = std::move(*games), .from_web = true};
   mark_new_games(list);
   if (list.has_new_games()) game_.platform.events().dispatch(new_crosspromo_apps{true});
@@ -163,7 +170,7 @@ void promo_cache::download_next_icon() {
         icon_download_.release();
         if (response.saved) download_next_icon();
       },
-      [](const http_response& response) { return is_acceptable_image(response.body); });
+      [](const http_response& response) { return is_acceptable_icon(response.body); });
 }
 
 void promo_cache::check_downloads(int current_check, promo_view* screen) {

@@ -11,13 +11,10 @@ namespace {
 
 using nlohmann::json;
 
+// A field of the wrong type reads as empty: without an icon the game is left out, without a store
+// page it only opens nothing.
 std::optional<promo_game> decode_game(const json& record) {
-  if (!record.is_object() ||
-      !fields_are(record,
-                  {"app_id", "app_name", "url_icon", "url_icon_hd", "url_icon_xhd", "url_store"},
-                  &json::is_string)) {
-    return std::nullopt;
-  }
+  if (!record.is_object()) return std::nullopt;
   const auto text = [&](const char* key) { return as_text(field(record, key)).value_or(""); };
   return promo_game{.app_id = text("app_id"),
                     .app_name = text("app_name"),
@@ -56,8 +53,7 @@ std::optional<std::vector<promo_game>> decode_games(const json& records) {
   std::vector<promo_game> games;
   for (const json& record : records) {
     auto game = decode_game(record);
-    if (!game) return std::nullopt;
-    if (has_safe_icons(*game)) games.push_back(std::move(*game));
+    if (game && has_safe_icons(*game)) games.push_back(std::move(*game));
   }
   return games;
 }

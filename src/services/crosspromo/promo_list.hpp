@@ -34,8 +34,8 @@ struct promo_list {
   bool has_new_games() const;
 };
 
-/// Nothing unless it is a list of game records. A game whose icon could not be stored safely is
-/// left out.
+/// Nothing unless it is a list. A record that is no game, or whose icon could not be stored safely,
+/// is left out.
 std::optional<std::vector<promo_game>> decode_games(const nlohmann::json& records);
 
 /// The stored form: the games under their positions, from "1".

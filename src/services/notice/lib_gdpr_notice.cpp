@@ -1,5 +1,6 @@
 #include "services/notice/lib_gdpr_notice.hpp"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/storage/json_fields.hpp"
@@ -30,22 +31,22 @@ std::string app_id(const context& game) {
   return "no_name";
 }
 
+}  // namespace
+
+// Only the text is needed; any other field that cannot be read takes its default.
 std::optional<notice_params> decode_notice(const json& reply) {
   const auto text = as_text(field(reply, "t"));
-  if (!text || text->size() > longest_text ||
-      !fields_are(reply, {"ttc", "y", "n"}, &json::is_number) ||
-      !fields_are(reply, {"pp"}, &json::is_string)) {
-    return std::nullopt;
-  }
-  const auto number = [&](const char* key) { return as_number(field(reply, key)).value_or(0); };
+  if (!text || text->size() > longest_text) return std::nullopt;
+  const auto number = [&](const char* key) {
+    const auto value = as_numeric(field(reply, key));
+    return value && std::isfinite(*value) ? *value : 0;
+  };
   return notice_params{.text = *text,
                        .close_time = milliseconds(number("ttc")),
                        .y_offset = number("y"),
                        .privacy_url = as_text(field(reply, "pp")),
                        .notify = number("n") > 0};
 }
-
-}  // namespace
 
 lib_gdpr_notice::lib_gdpr_notice(context& game, parental_gate& gate)
     : game_(game), gate_(gate), tasks_(game.platform) {}
@@ -82,7 +83,7 @@ std::string lib_gdpr_notice::service_url() const {
 }
 
 void lib_gdpr_notice::on_reply(const http_response& response) {
-  if (response.is_error()) return;
+  if (!response.is_success()) return;
   const auto params = decode_notice(parse_json(response.body).value_or(nullptr));
   if (!params) return;
   if (params->text == no_notice_needed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ class parental_gate;
 struct privacy_notice_event {
   bool shown;
 };
+
+/// The banner that the service's reply asks for; nothing when the reply has no text for it.
+std::optional<notice_params> decode_notice(const nlohmann::json& reply);
 
 /// The privacy text that the maker's service may want shown, once per installation.
 class lib_gdpr_notice {
