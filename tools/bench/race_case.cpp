@@ -100,8 +100,7 @@ void race_case(report& rows) {
       median(times.all), 0.3ms));
   rows.push_back(under("  the longest", times.longest, 4ms));
   rows.push_back(under("  the longest that builds a hill", times.longest_with_hill, 2ms));
-  rows.push_back({"  the longest that saves",
-                  fmt::format("{:.2f} ms", times.longest_with_save.count()), "none", true});
+  rows.push_back(under("  the longest that saves", times.longest_with_save, 4ms));
 
   const double speed = times_real_time(island);
   rows.push_back({"a race without drawing", fmt::format("{:.0f} times real time", speed),

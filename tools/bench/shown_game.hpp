@@ -8,7 +8,7 @@ namespace zumbelo {
 /// The game as a window runs it, with OpenGL going from the start.
 class shown_game : public driver {
  public:
-  shown_game() : driver(parse_options({}, true)) { draw(); }
+  shown_game() : driver(as_a_window_runs()) { draw(); }
 
   void draw() {
     platform().renderer().draw_frame();
@@ -17,6 +17,13 @@ class shown_game : public driver {
 
   /// Changes scene, and draws it in the fade and after it. No daily bonus covers the map.
   void visit(std::string_view scene_name, int island = 1, int level = 1);
+
+ private:
+  static launch_options as_a_window_runs() {
+    launch_options options = parse_options({}, true);
+    options.device.write_behind = true;
+    return options;
+  }
 };
 
 }  // namespace zumbelo
