@@ -82,13 +82,15 @@ bool car_paint::save_snapshot() {
 // Runs in a later frame, when the car may be gone: the record goes back to the picture before,
 // which is still there, and the room hears that its paint is unsaved again.
 std::function<void()> car_paint::take_back(int number) const {
-  return [&game = car_.game, id = car_.id, number, previous = car_.record().snapshot,
-          was_disabled = car_.record().disable_snapshot] {
+  const car_progress& now = car_.record();
+  return [&game = car_.game, id = car_.id, number, previous = now.snapshot,
+          was_disabled = now.disable_snapshot, eye_tint = now.eye_tint] {
     log_line(fmt::format("The painting of car {} was not written", id));
     car_progress& record = game.stats.data.cars[id];
     if (record.snapshot != number) return;
     record.snapshot = previous;
     record.disable_snapshot = was_disabled;
+    record.eye_tint = eye_tint;
     game.stats.save();
     game.platform.events().dispatch(paint_lost_event{id});
   };
