@@ -8,11 +8,18 @@
 #include "platform/device/device.hpp"
 #include "platform/device/log.hpp"
 #include "platform/display/display_tree.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/screen.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/scenes/scene_manager.hpp"
 #include "race/shaders/shaders.hpp"
 
 namespace zumbelo {
 namespace {
+
+/// The top of the title screen's sky.
+constexpr color launch_sky{0x3f / 255.0, 0xb4 / 255.0, 1};
+constexpr extent launch_icon_size{64, 64};
 
 device_traits traits_of(runtime& platform) {
   const screen& display = platform.screen();
@@ -29,12 +36,23 @@ application::application(runtime& platform, const build_choice& build)
   game_.utils.handleErrors();
   keep_system_bars_hidden(game_, tasks_);
   define_scenes(game_);
+  show_launch_picture();
   tasks_.after(500ms, [this] { finish_starting(); });
 }
 
 application::~application() {
   // What is on the screen ends while every part of the game is still there.
   game_.platform.display().clear();
+}
+
+// What a phone shows while the game starts: the icon on the title's sky, in the content area, so
+// that the first frame is already the game's.
+void application::show_launch_picture() {
+  runtime& platform = game_.platform;
+  auto picture = std::make_shared<group>(platform);
+  picture->add_rectangle({content_width, content_height}, launch_sky, content_centre);
+  picture->add_image("icon.png", launch_icon_size, content_centre);
+  platform.scenes().show_until_first_scene(std::move(picture));
 }
 
 void application::announce() const {

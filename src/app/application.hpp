@@ -18,6 +18,7 @@ class application {
 
  private:
   void announce() const;
+  void show_launch_picture();
   void finish_starting();
   void start_analytics();
   void follow_device_language();

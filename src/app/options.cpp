@@ -104,6 +104,7 @@ launch_options default_options(bool headless) {
   const settings built = make_settings({});
   return {.device = {.resource_directory = resources_beside_program(),
                      .headless = headless,
+                     .write_behind = !headless,
                      .window_title = built.appName,
                      .bundle_id = built.sku,
                      .app_version = built.app_version}};

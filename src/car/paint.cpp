@@ -1,13 +1,21 @@
 #include "car/paint.hpp"
 
+#include <atomic>
+
 #include "core/set_mask.hpp"
+#include "platform/device/file_writer.hpp"
+#include "platform/device/files.hpp"
+#include "platform/device/log.hpp"
 #include "platform/display/canvas.hpp"
+#include "platform/time/event_bus.hpp"
 
 namespace zumbelo {
 namespace {
 
 /// From the eye's centre to a spot where the paint shows through, unshaded.
 constexpr point beside_eye{-10, 15};
+
+enum class picture_write { pending, written, failed };
 
 }  // namespace
 
@@ -42,21 +50,50 @@ void car_paint::reset_snapshot() {
 }
 
 // The new picture, then the record, then the old picture goes: wherever this is cut short, the
-// stored record names a picture that is whole.
+// stored record names a picture that is whole. The writer does the three in that order.
 bool car_paint::save_snapshot() {
   if (!snapshot) return false;
   car_progress& record = car_.record();
   const int number = next_picture_number();
   snapshot->invalidate();
-  if (!snapshot->save_png(picture_name(number))) return false;
+  const auto written = std::make_shared<std::atomic<picture_write>>(picture_write::pending);
+  snapshot->save_png(picture_name(number), [&writer = car_.platform.writer(), written,
+                                            undo = take_back(number)](bool done) {
+    written->store(done ? picture_write::written : picture_write::failed);
+    if (!done) writer.report(undo);
+  });
+  if (written->load() == picture_write::failed) return false;
 
   const std::optional<int> previous = std::exchange(record.snapshot, number);
   record.disable_snapshot = false;
   sample_eye_tint();
   on_eye_tint();
   // A store that is busy catches up later; until then it still names the old picture.
-  if (car_.game.stats.save() && previous) car_.platform.files().remove(picture_name(*previous));
+  if (previous) {
+    car_.game.stats.save([&disk = car_.platform.files(), written, old = picture_name(*previous)] {
+      if (written->load() == picture_write::written) disk.remove(old);
+    });
+  } else {
+    car_.game.stats.save();
+  }
   return true;
+}
+
+// Runs in a later frame, when the car may be gone: the record goes back to the picture before,
+// which is still there, and the room hears that its paint is unsaved again.
+std::function<void()> car_paint::take_back(int number) const {
+  const car_progress& now = car_.record();
+  return [&game = car_.game, id = car_.id, number, previous = now.snapshot,
+          was_disabled = now.disable_snapshot, eye_tint = now.eye_tint] {
+    log_line(fmt::format("The painting of car {} was not written", id));
+    car_progress& record = game.stats.data.cars[id];
+    if (record.snapshot != number) return;
+    record.snapshot = previous;
+    record.disable_snapshot = was_disabled;
+    record.eye_tint = eye_tint;
+    game.stats.save();
+    game.platform.events().dispatch(paint_lost_event{id});
+  };
 }
 
 int car_paint::next_picture_number() const {

@@ -6,6 +6,11 @@ namespace zumbelo {
 
 class canvas;
 
+/// A painting that was taken for saved could not be written after all, and is not on the disk.
+struct paint_lost_event {
+  int car_id;
+};
+
 /// A car's coat: its plain tint or the child's painting, and the canvas that is painted on.
 class car_paint {
  public:
@@ -28,6 +33,7 @@ class car_paint {
  private:
   ref<image> draw_tint(group& parent) const;
   int next_picture_number() const;
+  std::function<void()> take_back(int number) const;
   std::string picture_name(int number) const;
   void sample_eye_tint();
 

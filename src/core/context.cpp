@@ -1,6 +1,7 @@
 #include "core/context.hpp"
 
 #include "core/effects/step_sequence.hpp"
+#include "platform/device/file_writer.hpp"
 #include "platform/device/log.hpp"
 #include "platform/display/display_tree.hpp"
 #include "platform/time/wall_clock.hpp"
@@ -10,7 +11,7 @@ namespace zumbelo {
 context::context(runtime& owner_platform, settings build_settings)
     : platform(owner_platform),
       tarvik_settings(std::move(build_settings)),
-      stats(platform.options().documents_directory) {
+      stats(platform.options().documents_directory, &platform.writer()) {
   tasks_.listen<effect_warning>([this](const effect_warning& warning) {
     if (tarvik_settings.debug) log_line("UI EFFECTS: " + warning.message);
   });
@@ -18,6 +19,8 @@ context::context(runtime& owner_platform, settings build_settings)
 
 context::~context() {
   platform.display().clear();
+  // The game's last saves, made as its objects went, are on the disk before the game is gone.
+  platform.writer().finish();
 }
 
 bool context::go_to_scene(std::string_view name, std::optional<milliseconds> time) {

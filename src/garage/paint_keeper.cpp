@@ -17,6 +17,11 @@ paint_keeper::paint_keeper(car& painted) : scope(painted.platform), car_(painted
   listen<system_event>([this](const system_event& event) { on_system(event); });
   // A finger lifted over a button, or taken by a popup, never reaches the room that held the save.
   listen<finger_lifted_event>([this](const finger_lifted_event&) { resume_autosave(); });
+  listen<paint_lost_event>([this](const paint_lost_event& lost) {
+    if (lost.car_id != car_.id) return;
+    unsaved_paint_ = true;
+    restart_autosave();
+  });
 }
 
 void paint_keeper::note_paint() {

@@ -5,6 +5,7 @@
 #include "platform/audio/mixer.hpp"
 #include "platform/device/alerts.hpp"
 #include "platform/device/device.hpp"
+#include "platform/device/file_writer.hpp"
 #include "platform/device/files.hpp"
 #include "platform/device/heap.hpp"
 #include "platform/device/journal.hpp"
@@ -40,7 +41,8 @@ struct runtime::services {
   registration registered{platform, this};
 
   zumbelo::journal journal{platform};
-  zumbelo::files files{platform.options()};
+  file_writer writer{platform.options().write_behind};
+  zumbelo::files files{platform.options(), &writer};
   random_source random{platform.options().seed};
   wall_clock clock{platform};
   zumbelo::screen screen{platform.options()};
@@ -81,6 +83,7 @@ void runtime::step() {
   input().deliver();
   http().deliver();
   plugins().deliver();
+  writer().deliver();
   audio().advance();
   timers().advance();
   tweens().advance();
@@ -121,6 +124,7 @@ device& runtime::device() { return services_->device; }
 display_tree& runtime::display() { return services_->display; }
 event_bus& runtime::events() { return services_->events; }
 files& runtime::files() { return services_->files; }
+file_writer& runtime::writer() { return services_->writer; }
 http_client& runtime::http() { return services_->http; }
 input& runtime::input() { return services_->input; }
 journal& runtime::journal() { return services_->journal; }

@@ -13,6 +13,7 @@ class alerts;
 class device;
 class display_tree;
 class event_bus;
+class file_writer;
 class files;
 class font_store;
 class group;
@@ -88,6 +89,7 @@ class runtime {
   display_tree& display();
   event_bus& events();
   zumbelo::files& files();
+  file_writer& writer();
   font_store& fonts();
   http_client& http();
   zumbelo::input& input();

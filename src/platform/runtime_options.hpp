@@ -17,6 +17,9 @@ struct runtime_options {
   bool headless = true;
   /// Sound goes to `mixer::render` and not to the sound card, with or without a window.
   bool audio_loopback = false;
+  /// Documents are written on a thread of their own, so that no frame waits for the disk. Without
+  /// it, a write has ended when its call returns, as a test that reads the file at once wants.
+  bool write_behind = false;
   std::string window_title;
   int screen_width_px = 1136;
   int screen_height_px = 640;

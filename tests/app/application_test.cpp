@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/driver.hpp"
 #include "platform/device/alerts.hpp"
 #include "platform/device/device.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/renderer.hpp"
 #include "support/test_context.hpp"
 
 namespace zumbelo {
@@ -23,6 +25,27 @@ TEST(application, a_first_start_writes_the_session_and_the_progress_after_half_a
   EXPECT_TRUE(app.game().sounds.channels.bgMusic.is_playing());
   EXPECT_EQ(app.game().suffix, "-hd");
   EXPECT_EQ(app.game().curr_lang, nullptr);
+}
+
+TEST(application, stands_in_for_the_launch_screen_until_the_menu_has_faded_in_over_it) {
+  driver game(parse_options({}, true));
+  const auto shows_icon = [&] {
+    return std::ranges::any_of(game.tree(),
+                               [](const screen_node& node) { return node.image == "icon.png"; });
+  };
+  // 1136x640 pixels: the content area is 960 wide, between black bars of 88.
+  const pixel_buffer first = game.platform().renderer().read_screen();
+  EXPECT_EQ(first.at(100, 10), (pixel{0x3f, 0xb4, 0xff, 255}));
+  EXPECT_EQ(first.at(1040, 630), (pixel{0x3f, 0xb4, 0xff, 255}));
+  EXPECT_EQ(first.at(40, 320), (pixel{0, 0, 0, 255}));
+  EXPECT_NE(first.at(568, 320), first.at(100, 10)) << "the icon is in the middle";
+  EXPECT_TRUE(shows_icon());
+
+  game.wait(500ms);
+  EXPECT_EQ(game.scene(), "menu");
+  EXPECT_FALSE(shows_icon()) << "the fading picture of the screen holds it now";
+  game.wait_for_scene();
+  EXPECT_FALSE(shows_icon());
 }
 
 TEST(application, a_later_start_keeps_the_music_off_but_renews_reminders_and_language) {

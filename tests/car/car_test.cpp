@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/device/file_writer.hpp"
 #include "platform/display/canvas.hpp"
 #include "platform/display/figures.hpp"
 #include "platform/input/input.hpp"
@@ -17,6 +18,9 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 struct a_car : testing::Test, test_context {
+  explicit a_car(bool writes_behind = false)
+      : test_context({}, [=](runtime_options& device) { device.write_behind = writes_behind; }) {}
+
   ref<car> make(car_options options = {}) {
     auto made = new_car(game, platform.stage(), std::move(options));
     if (!made->rig) made->set_position({240, 260});
@@ -91,6 +95,34 @@ TEST_F(a_car, keeps_its_old_painting_when_the_new_one_cannot_be_written) {
   paint_over(*painted, black);
   EXPECT_FALSE(painted->paint.save_snapshot());
   EXPECT_EQ(stored(), before);
+  EXPECT_EQ(coat_of(*make()), green);
+}
+
+struct a_car_with_a_writer : a_car {
+  a_car_with_a_writer() : a_car(true) {}
+};
+
+TEST_F(a_car_with_a_writer, takes_back_a_painting_that_could_not_be_written_after_all) {
+  const auto painted = make();
+  painted->paint.reset_snapshot();
+  paint_over(*painted, green);
+  ASSERT_TRUE(painted->paint.save_snapshot());
+  platform.writer().finish();
+  const car_progress before = stored();
+  ASSERT_EQ(before.snapshot, 1);
+
+  bool heard = false;
+  painted->listen<paint_lost_event>(
+      [&](const paint_lost_event& lost) { heard = lost.car_id == 1; });
+  std::filesystem::create_directory(documents / "car_snapshot_1_2.png");
+  paint_over(*painted, black);
+  EXPECT_TRUE(painted->paint.save_snapshot()) << "it is on its way";
+  platform.writer().finish();
+
+  EXPECT_TRUE(heard);
+  EXPECT_EQ(record, before);
+  EXPECT_EQ(stored(), before);
+  EXPECT_THAT(pictures(), ElementsAre("car_snapshot_1_1.png")) << "the old picture stays";
   EXPECT_EQ(coat_of(*make()), green);
 }
 

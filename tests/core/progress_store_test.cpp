@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "core/progress/stats_json.hpp"
 #include "core/storage_faults.hpp"
+#include "platform/device/file_writer.hpp"
 #include "platform/net/base64.hpp"
 #include "support/test_runtime.hpp"
 
@@ -230,6 +232,29 @@ TEST_F(progress_store_test, a_process_killed_while_saving_leaves_the_old_or_the_
     const stats_data found = started().data;
     return found == state(found.coins) ? found.coins : -1;
   });
+  EXPECT_EQ(rows().size(), 1U);
+}
+
+TEST_F(progress_store_test, a_save_on_the_writer_leaves_the_frame_at_once_and_keeps_its_follow_up) {
+  started();
+  std::promise<void> disk_busy;
+  file_writer writer(true);
+  writer.put("other", [&] { disk_busy.get_future().wait(); });
+  progress_store store(documents.path(), &writer);
+  store.load();
+
+  bool followed = false;
+  store.data.coins = 77;
+  EXPECT_TRUE(store.save([&] { followed = true; }));
+  store.data.coins = 78;
+  store.save();
+  EXPECT_EQ(started().data.coins, 20);
+
+  disk_busy.set_value();
+  writer.finish();
+  // The newer row took the place of the one it was given with, and holds its change.
+  EXPECT_TRUE(followed);
+  EXPECT_EQ(started().data.coins, 78);
   EXPECT_EQ(rows().size(), 1U);
 }
 

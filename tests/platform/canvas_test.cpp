@@ -14,8 +14,14 @@ struct paint_canvas : testing::Test, drawing_fixture {
     return made;
   }
 
+  static bool save(canvas& painting, std::string_view name) {
+    bool written = false;
+    painting.save_png(name, [&](bool done) { written = done; });
+    return written;
+  }
+
   pixel_buffer saved(canvas& painting) {
-    EXPECT_TRUE(painting.save_png("painting.png"));
+    EXPECT_TRUE(save(painting, "painting.png"));
     return decode_picture(platform.files().read("painting.png").value());
   }
 };
@@ -57,7 +63,7 @@ TEST_F(paint_canvas, ten_rounds_of_saving_and_loading_change_no_pixel) {
 }
 
 TEST_F(paint_canvas, says_when_it_could_not_save) {
-  EXPECT_FALSE(add_canvas()->save_png("no_such_folder/painting.png"));
+  EXPECT_FALSE(save(*add_canvas(), "no_such_folder/painting.png"));
 }
 
 }  // namespace

@@ -65,6 +65,15 @@ double tour_peak() {
   return megabytes("VmHWM:");
 }
 
+/// As a child comes to play: the title, the map, then a race, with its most crowded level.
+double race_peak() {
+  shown_game game;
+  game.visit(scene_names::game_map);
+  game.visit(scene_names::game_racing, island_count, levels_per_island);
+  drive_for(game, 20);
+  return megabytes("VmHWM:");
+}
+
 struct growth {
   bool same_counts;
   double first_megabytes;
@@ -99,6 +108,9 @@ void memory_case(report& rows) {
   const double own = in_fresh_process(tour_peak) - bare;
   rows.push_back({"peak memory over a tour of all scenes", fmt::format("{:.0f} MB", own),
                   fmt::format("under 100 MB beyond a bare context ({:.0f} MB)", bare), own < 100});
+  const double in_play = in_fresh_process(race_peak) - bare;
+  rows.push_back({"peak memory in a race", fmt::format("{:.0f} MB", in_play),
+                  "under 55 MB beyond a bare context", in_play < 55});
 
   const growth found = in_fresh_process(growth_over_rounds);
   const double percent = (found.last_megabytes / found.first_megabytes - 1) * 100;

@@ -16,6 +16,7 @@ struct frame_times {
   milliseconds longest{};
   milliseconds longest_with_hill{};
   milliseconds longest_with_save{};
+  milliseconds level_end{};
 };
 
 double built_up_to(driver& game) {
@@ -42,7 +43,11 @@ frame_times time_last_level(shown_game& game, int island) {
 
     times.all.push_back(time);
     const bool saved = before != std::tuple{coins, levels};
-    milliseconds& longest = saved ? times.longest_with_save : times.longest;
+    // The frame that marks the level done also opens the popup that says so.
+    const bool ends_level = std::get<1>(before) != levels;
+    milliseconds& longest = ends_level ? times.level_end
+                            : saved    ? times.longest_with_save
+                                       : times.longest;
     longest = std::max(longest, time);
     if (!saved && track_end != built_up_to(game)) {
       times.longest_with_hill = std::max(times.longest_with_hill, time);
@@ -63,7 +68,7 @@ void enter_last_level(driver& game, int island) {
 
 /// By the work of a frame; the last level of an island has the most on it.
 int busiest_island() {
-  driver game(parse_options({}, true));
+  driver game(as_a_window_runs());
   std::pair<milliseconds, int> busiest;
   for (int island = 1; island <= island_count; ++island) {
     enter_last_level(game, island);
@@ -77,7 +82,7 @@ int busiest_island() {
 }
 
 double times_real_time(int island) {
-  driver game(parse_options({}, true));
+  driver game(as_a_window_runs());
   enter_last_level(game, island);
   milliseconds played{};
   const milliseconds taken = time_of([&] { played = run_autopilot(game).time; });
@@ -100,8 +105,8 @@ void race_case(report& rows) {
       median(times.all), 0.3ms));
   rows.push_back(under("  the longest", times.longest, 4ms));
   rows.push_back(under("  the longest that builds a hill", times.longest_with_hill, 2ms));
-  rows.push_back({"  the longest that saves",
-                  fmt::format("{:.2f} ms", times.longest_with_save.count()), "none", true});
+  rows.push_back(under("  the longest that saves a coin", times.longest_with_save, 4ms));
+  rows.push_back(under("  the one that ends the level and opens its popup", times.level_end, 4ms));
 
   const double speed = times_real_time(island);
   rows.push_back({"a race without drawing", fmt::format("{:.0f} times real time", speed),

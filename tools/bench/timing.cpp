@@ -1,6 +1,7 @@
 #include "bench/timing.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 namespace zumbelo {
 namespace {
@@ -8,12 +9,23 @@ namespace {
 // The first frames decode pictures and compile shaders.
 constexpr int warm_up_rounds = 10;
 
+/// How long this thread has stood ready to run while the processors were taken by others.
+std::chrono::nanoseconds time_queued() {
+  std::ifstream schedule("/proc/thread-self/schedstat");
+  std::int64_t running = 0;
+  std::int64_t queued = 0;
+  schedule >> running >> queued;
+  return std::chrono::nanoseconds(queued);
+}
+
 }  // namespace
 
 milliseconds time_of(const job& work) {
+  const auto queued = time_queued();
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::steady_clock::now() - start;
+  const auto taken = std::chrono::steady_clock::now() - start;
+  return taken - (time_queued() - queued);
 }
 
 milliseconds median(std::vector<milliseconds> times) {

@@ -9,7 +9,9 @@ namespace zumbelo {
 
 using job = std::function<void()>;
 
-/// In real time.
+/// In real time, less what the thread spent queueing for a processor: a machine that is busy with
+/// other work makes the game wait for a core, which says nothing of the game. Waiting for the disk
+/// or for another of its own threads still counts.
 milliseconds time_of(const job& work);
 
 milliseconds median(std::vector<milliseconds> times);

@@ -3,6 +3,7 @@
 
 #include "drive/commands.hpp"
 #include "drive/driver.hpp"
+#include "platform/device/file_writer.hpp"
 
 namespace zumbelo {
 namespace {
@@ -15,10 +16,15 @@ std::string as_line(nlohmann::json reply) {
   return head + (reply.empty() ? "" : ",") + rest.substr(1);
 }
 
-int drive(const launch_options& options) {
+int drive(const launch_options& given) {
+  launch_options options = given;
+  options.device.write_behind = true;
   driver game(options);
   for (std::string line; std::getline(std::cin, line);) {
-    std::cout << as_line(run_command(game, line)) << '\n' << std::flush;
+    const nlohmann::json reply = run_command(game, line);
+    // Whoever reads the files after an answer finds in them what the command saved.
+    game.platform().writer().finish();
+    std::cout << as_line(reply) << '\n' << std::flush;
   }
   return game.platform().exit_code().value_or(0);
 }

@@ -5,6 +5,7 @@
 #include "core/progress/progress_database.hpp"
 #include "core/progress/stats_json.hpp"
 #include "core/storage/json_fields.hpp"
+#include "platform/device/file_writer.hpp"
 #include "platform/device/log.hpp"
 #include "platform/net/base64.hpp"
 
@@ -27,10 +28,29 @@ std::optional<stats_data> decode_row(std::string_view row) {
 
 }  // namespace
 
-progress_store::progress_store(const std::filesystem::path& documents)
-    : file_(documents / "car_stats.db") {}
+progress_store::progress_store(const std::filesystem::path& documents, file_writer* writer)
+    : file_(documents / "car_stats.db"), writer_(writer) {}
+
+// Only a store that has nothing on its way is moved, as when it is handed out after its load.
+progress_store::progress_store(progress_store&& other) noexcept
+    : data(std::move(other.data)),
+      default_stats(other.default_stats),
+      file_(std::move(other.file_)),
+      writer_(other.writer_),
+      unread_(other.unread_),
+      needs_new_row_(other.needs_new_row_.load()),
+      unsaved_(other.unsaved_.load()),
+      rows_given_(other.rows_given_) {
+  if (writer_) writer_->wait_for(file_.string());
+}
+
+progress_store::~progress_store() {
+  if (writer_) writer_->wait_for(file_.string());
+}
 
 void progress_store::load(bool reset) {
+  // A row on its way would land on top of what is read now.
+  if (writer_) writer_->wait_for(file_.string());
   data = default_stats;
   unread_ = !reset;
   needs_new_row_ = reset;
@@ -40,13 +60,52 @@ void progress_store::load(bool reset) {
 }
 
 bool progress_store::save() {
-  const bool saved = !unread_ && with_database(patience_in_play, [&](progress_database& database) {
-    const std::string row = encode_row(data);
+  return save(nullptr);
+}
+
+bool progress_store::save(std::function<void()> then) {
+  if (unread_) {
+    unsaved_ = true;
+    return false;
+  }
+  const std::uint64_t number = ++rows_given_;
+  if (then) {
+    const std::lock_guard lock(follow_ups_mutex_);
+    follow_ups_.push_back({number, std::move(then)});
+  }
+  if (!writer_) {
+    const bool saved = write_row(encode_row(data));
+    if (saved) wrote_row(number);
+    return saved;
+  }
+  // The document is encoded now, while it is what the game holds; the disk's work comes later.
+  writer_->put(file_.string(), [this, number, row = encode_row(data)] {
+    if (write_row(row)) wrote_row(number);
+  });
+  return true;
+}
+
+bool progress_store::write_row(const std::string& row) {
+  const bool saved = with_database(patience_in_play, [&](progress_database& database) {
     if (needs_new_row_ || !database.update_newest_row(row)) database.append_row(row);
     needs_new_row_ = false;
   });
   unsaved_ = !saved;
   return saved;
+}
+
+// A row holds every change made before it was given, so it settles their follow-ups too: those of
+// a row that a newer one took the place of.
+void progress_store::wrote_row(std::uint64_t number) {
+  std::vector<follow_up> due;
+  {
+    const std::lock_guard lock(follow_ups_mutex_);
+    const auto settled = std::ranges::stable_partition(
+        follow_ups_, [&](const follow_up& waiting) { return waiting.row > number; });
+    due.assign(std::make_move_iterator(settled.begin()), std::make_move_iterator(settled.end()));
+    follow_ups_.erase(settled.begin(), settled.end());
+  }
+  for (const follow_up& done : due) done.action();
 }
 
 void progress_store::catch_up() {

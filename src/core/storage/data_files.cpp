@@ -16,7 +16,7 @@ bool data_files::fileExists(std::string_view name, directory where) const {
 }
 
 bool data_files::saveTable(const nlohmann::json& table, std::string_view name) const {
-  return game_.platform.files().write(name, json_text(table));
+  return game_.platform.files().write_later(name, json_text(table));
 }
 
 nlohmann::json data_files::loadTable(std::string_view name, directory where) const {
@@ -25,7 +25,7 @@ nlohmann::json data_files::loadTable(std::string_view name, directory where) con
 }
 
 bool data_files::Save(const text_records& records, std::string_view name) const {
-  return game_.platform.files().write(name, encode_records(records));
+  return game_.platform.files().write_later(name, encode_records(records));
 }
 
 std::optional<text_records> data_files::Load(std::string_view name, directory where) const {

@@ -10,7 +10,8 @@ struct context;
 struct text_records;
 
 /// JSON files, text-record files and the session. A write that fails answers false and leaves the
-/// previous file whole.
+/// previous file whole; on the platform's writer it is logged, and the answer is only whether the
+/// document could be handed over.
 class data_files {
  public:
   explicit data_files(context& game) : game_(game) {}

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/device/file_writer.hpp"
+#include "platform/device/log.hpp"
+
 namespace zumbelo {
 namespace {
 
@@ -35,8 +38,10 @@ bool write_and_flush(const std::string& path, std::string_view content) {
 
 }  // namespace
 
-files::files(const runtime_options& options)
-    : documents_(options.documents_directory), resources_(options.resource_directory) {
+files::files(const runtime_options& options, file_writer* writer)
+    : documents_(options.documents_directory),
+      resources_(options.resource_directory),
+      writer_(writer) {
   std::error_code error;
   fs::create_directories(documents_, error);
   if (error) {
@@ -54,12 +59,14 @@ std::optional<std::string> files::path(std::string_view name, directory where) c
 }
 
 bool files::exists(std::string_view name, directory where) const {
+  settle(name, where);
   const auto full = path(name, where);
   std::error_code ignored;
   return full && fs::is_regular_file(*full, ignored) && ::access(full->c_str(), R_OK) == 0;
 }
 
 std::optional<std::string> files::read(std::string_view name, directory where) const {
+  settle(name, where);
   const auto full = path(name, where);
   if (!full) return {};
   std::error_code error;
@@ -82,12 +89,24 @@ bool files::write(std::string_view name, std::string_view content) const {
   return false;
 }
 
+bool files::write_later(std::string_view name, std::string content) const {
+  if (!writer_ || !writer_->writes_behind()) return write(name, content);
+  if (!path(name)) return false;
+  writer_->put(std::string(name), [this, name = std::string(name), content = std::move(content)] {
+    if (!write(name, content)) log_line("Cannot write " + name);
+  });
+  return true;
+}
+
 bool files::remove(std::string_view name) const {
+  settle(name, directory::documents);
   const auto full = path(name);
   return full && ::unlink(full->c_str()) == 0;
 }
 
 bool files::rename(std::string_view from, std::string_view to) const {
+  settle(from, directory::documents);
+  settle(to, directory::documents);
   const auto source = path(from);
   const auto target = path(to);
   return source && target && ::rename(source->c_str(), target->c_str()) == 0;
@@ -99,6 +118,10 @@ bool files::make_directory(std::string_view name) const {
   std::error_code ignored;
   fs::create_directories(*full, ignored);
   return fs::is_directory(*full, ignored);
+}
+
+void files::settle(std::string_view name, directory where) const {
+  if (writer_ && where == directory::documents) writer_->wait_for(name);
 }
 
 bool is_plain_file_name(std::string_view name) {

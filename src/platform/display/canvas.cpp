@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/device/file_writer.hpp"
 #include "platform/device/files.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/render/picture_file.hpp"
@@ -35,9 +36,14 @@ void canvas::clear() {
   picture_ = std::make_shared<texture>(pixel_size{pixels(box_.width()), pixels(box_.height())});
 }
 
-bool canvas::save_png(std::string_view name) {
-  const auto file = encode_picture(platform.renderer().read(*picture_), picture_format::png);
-  return file && platform.files().write(name, *file);
+void canvas::save_png(std::string_view name, std::function<void(bool written)> done) {
+  // Encoding takes longer than the frame has, so only the reading of the pixels stays in it.
+  platform.writer().put(std::string(name),
+                        [&disk = platform.files(), name = std::string(name),
+                         pixels = platform.renderer().read(*picture_), done = std::move(done)] {
+                          const auto file = encode_picture(pixels, picture_format::png);
+                          done(file && disk.write(name, *file));
+                        });
 }
 
 color canvas::color_at(point local) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/display/group.hpp"
@@ -19,8 +20,10 @@ class canvas : public shape {
   /// Makes the picture transparent.
   void clear();
 
-  /// Writes the picture at full resolution into the documents directory, whole or not at all.
-  bool save_png(std::string_view name);
+  /// Writes the picture at full resolution into the documents directory, whole or not at all. The
+  /// picture is taken now; it is encoded and written by the platform's writer, which then tells
+  /// `done` whether it was written, on its own thread and before any write given after it.
+  void save_png(std::string_view name, std::function<void(bool written)> done);
   /// The picture's colour at a point of the object's own coordinates.
   color color_at(point local);
 

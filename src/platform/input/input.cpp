@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device/alerts.hpp"
+#include "platform/device/file_writer.hpp"
 #include "platform/display/display_tree.hpp"
 #include "platform/input/hit_test.hpp"
 #include "platform/time/event_bus.hpp"
@@ -92,6 +93,11 @@ void input::handle(system_event event) {
     while (!fingers_.empty()) cancel_finger(fingers_.begin()->first);
   }
   platform_.events().dispatch(event);
+  // A device may end a program in the background without a word, so what the game saved on its
+  // way there is on the disk before it goes.
+  if (event.type == system_event_type::suspend || event.type == system_event_type::exit) {
+    platform_.writer().finish();
+  }
 }
 
 void input::cancel_finger(int id) {

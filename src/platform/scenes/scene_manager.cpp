@@ -22,6 +22,8 @@ bool scene_manager::go_to(std::string_view name, scene_effect effect, millisecon
   // Most scenes take their content down at once, so what fades is a picture of it.
   const bool fades = effect == scene_effect::cross_fade;
   const auto cover = fades ? cover_with_picture_of_screen() : platform_.overlay().add_group();
+  // Whatever fades now holds its picture.
+  if (launch_picture_) std::exchange(launch_picture_, nullptr)->destroy();
 
   ref<scene> leaving = current() ? scenes_.at(current_name_) : nullptr;
   previous_name_ = std::exchange(current_name_, std::string(name));
@@ -43,6 +45,13 @@ bool scene_manager::go_to(std::string_view name, scene_effect effect, millisecon
                      finish_change(leaving, arriving);
                    }});
   return true;
+}
+
+void scene_manager::show_until_first_scene(ref<display_object> picture) {
+  if (!current_name_.empty()) return;
+  if (launch_picture_) launch_picture_->destroy();
+  launch_picture_ = std::move(picture);
+  layer_->insert_at(0, launch_picture_);
 }
 
 ref<display_object> scene_manager::cover_with_picture_of_screen() {

@@ -27,6 +27,10 @@ class scene_manager {
              milliseconds time = 0ms);
   bool is_changing() const { return changing_; }
 
+  /// Stands in for the system's launch screen: lies under the scenes until the first one comes,
+  /// and fades out as that one fades in, so the window is never black while the game starts.
+  void show_until_first_scene(ref<display_object> picture);
+
   /// Destroys a scene, so that the next visit makes it anew.
   void remove(std::string_view name);
 
@@ -45,6 +49,7 @@ class scene_manager {
 
   runtime& platform_;
   ref<group> layer_;
+  ref<display_object> launch_picture_;
   std::map<std::string, factory, std::less<>> factories_;
   std::map<std::string, ref<scene>, std::less<>> scenes_;
   std::string current_name_;
