@@ -92,6 +92,7 @@ void mixer::resume_all() {
 
 void mixer::advance() {
   if (suspended_) return;
+  if (speaker_) speaker_->age(frame_time);
   for (const auto& playing : started_) playing->advance();
 
   // Taken out first, because completions start and stop sounds.
@@ -111,7 +112,11 @@ void mixer::flush() {
     std::shared_ptr<playback>& playing = channels_.at(voice);
     if (!playing) continue;
     if (playing->is_over()) {
-      speaker_->stop(voice);
+      if (suspended_) {
+        speaker_->stop(voice);
+      } else {
+        speaker_->release(voice);
+      }
       playing.reset();
     } else {
       playing->sound_on(*speaker_, master_volume_, suspended_);

@@ -47,6 +47,9 @@ class playback {
   milliseconds position_{};
   double volume_ = 0;
   std::optional<fade> fade_;
+  /// How long the paused voice has been fading, so that it is given the time to fall silent.
+  milliseconds hushed_for_{};
+  bool hushed_ = false;
   bool cued_ = false;
   bool over_ = false;
 };

@@ -58,15 +58,35 @@ struct clip {
 
 }  // namespace
 
+/// A voice let go of, fading out while a fresh source takes its place.
+struct tail {
+  ALuint source;
+  milliseconds age{};
+};
+
 struct speaker::parts {
   std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
   std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
   bool loopback = false;
   std::vector<ALuint> sources;
+  std::vector<tail> tails;
+  std::vector<ALuint> spares;
   std::map<std::filesystem::path, clip> clips;
   workers decoder{1};
 
   ALuint source(int voice) const { return sources.at(static_cast<std::size_t>(voice)); }
+
+  ALuint spare() {
+    ALuint fresh = 0;
+    if (spares.empty()) {
+      alGenSources(1, &fresh);
+      alSourcei(fresh, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    } else {
+      fresh = spares.back();
+      spares.pop_back();
+    }
+    return fresh;
+  }
 };
 
 std::unique_ptr<speaker> speaker::open(int voices, bool loopback) {
@@ -87,7 +107,9 @@ std::unique_ptr<speaker> speaker::open(int voices, bool loopback) {
 speaker::speaker(std::unique_ptr<parts> opened) : parts_(std::move(opened)) {}
 
 speaker::~speaker() {
+  for (const tail& fading : parts_->tails) parts_->spares.push_back(fading.source);
   alDeleteSources(static_cast<ALsizei>(parts_->sources.size()), parts_->sources.data());
+  alDeleteSources(static_cast<ALsizei>(parts_->spares.size()), parts_->spares.data());
   for (const auto& [file, clip] : parts_->clips) alDeleteBuffers(1, &clip.buffer);
   alcMakeContextCurrent(nullptr);
 }
@@ -126,6 +148,28 @@ void speaker::set_running(int voice, bool running) {
 
 void speaker::stop(int voice) {
   alSourceRewind(parts_->source(voice));
+}
+
+void speaker::release(int voice) {
+  ALuint& source = parts_->sources.at(static_cast<std::size_t>(voice));
+  ALint state = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING) return stop(voice);
+  // The device eases every change of gain over its next stretch of output.
+  alSourcef(source, AL_GAIN, 0);
+  parts_->tails.push_back({source});
+  source = parts_->spare();
+}
+
+void speaker::age(milliseconds time) {
+  std::erase_if(parts_->tails, [&](tail& fading) {
+    fading.age += time;
+    if (fading.age < release_time) return false;
+    alSourceRewind(fading.source);
+    alSourcei(fading.source, AL_BUFFER, 0);
+    parts_->spares.push_back(fading.source);
+    return true;
+  });
 }
 
 std::vector<float> speaker::render(int frames) {
