@@ -58,7 +58,11 @@ channel mixer::play(const sound& loaded, const play_options& options) {
       std::make_shared<playback>(number, clips_.at(loaded.file).path, length, options);
   channels_.at(number - 1) = playing;
   started_.push_back(playing);
-  platform_.journal().record("sound", {{"file", loaded.file}});
+  platform_.journal().record("sound", {{"file", loaded.file},
+                                       {"channel", number},
+                                       {"volume", options.volume},
+                                       {"loops", options.loops},
+                                       {"fade_in", options.fade_in.count()}});
   return channel(playing);
 }
 
@@ -101,6 +105,9 @@ void mixer::advance() {
   const std::vector ended(over.begin(), over.end());
   started_.erase(over.begin(), over.end());
   for (const auto& playing : ended) {
+    // With the starts, enough to hear a session again from its log.
+    if (playing->was_cut())
+      platform_.journal().record("sound_stop", {{"channel", playing->number()}});
     playing->completion.notify(platform_);
     playing->completion.clear();
   }

@@ -41,7 +41,7 @@ void playback::advance() {
   position_ += frame_time;
   while (!over_ && position_ >= length_) {
     position_ -= length_;
-    if (loops_ == 0) stop();
+    if (loops_ == 0) over_ = true;
     if (loops_ > 0) --loops_;
   }
 }

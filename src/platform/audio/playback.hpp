@@ -17,8 +17,10 @@ class playback {
   int number() const { return number_; }
   double volume() const { return volume_; }
   bool is_over() const { return over_; }
+  /// Over before its end, because it was stopped or faded out.
+  bool was_cut() const { return cut_; }
 
-  void stop() { over_ = true; }
+  void stop() { over_ = cut_ = true; }
   void fade_to(double volume, milliseconds time, bool then_stop);
 
   /// One frame has passed.
@@ -52,6 +54,7 @@ class playback {
   bool hushed_ = false;
   bool cued_ = false;
   bool over_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace zumbelo
