@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "platform/audio/speaker.hpp"
 #include "platform/device/journal.hpp"
@@ -13,15 +14,15 @@
 namespace zumbelo {
 namespace {
 
-/// Half a second of one steady level, as a Sun audio file: the simplest that can be decoded.
-std::string steady_sound() {
+/// One steady level for that many samples, as a Sun audio file: the simplest that can be decoded.
+std::string steady_sound(std::uint32_t length = 44100 / 2) {
   constexpr std::uint32_t rate = 44100;
   constexpr std::uint32_t linear_8_bit = 2;
   std::string file = ".snd";
-  for (const std::uint32_t field : {24U, rate / 2, linear_8_bit, rate, 1U}) {
+  for (const std::uint32_t field : {24U, length, linear_8_bit, rate, 1U}) {
     for (const int shift : {24, 16, 8, 0}) file += static_cast<char>(field >> shift);
   }
-  return file + std::string(rate / 2, 64);
+  return file + std::string(length, 64);
 }
 
 /// Runs with and without a speaker, since the game must not be able to tell.
@@ -199,6 +200,17 @@ TEST_P(hearing, stopping_pausing_and_resuming_glide_instead_of_clicking) {
   }
   EXPECT_FALSE(playing);
   EXPECT_EQ(audio.play(steady).number(), 1);
+}
+
+TEST_P(hearing, a_long_sound_is_read_as_it_plays_without_a_gap_round_its_loop) {
+  // Long enough to be read from its file, which then runs out and starts again twice.
+  platform.files().write("long.au", steady_sound(21 * 44100));
+  const channel playing = audio.play(audio.load("long.au").value(), {.loops = forever});
+  const auto wave = heard(audio, platform, 50 * frames_per_second);
+  const auto [low, high] = std::ranges::minmax(wave | std::views::drop(100));
+  EXPECT_GT(high, 0.1);
+  EXPECT_NEAR(low, high, 0.001);
+  EXPECT_TRUE(playing.is_playing());
 }
 
 INSTANTIATE_TEST_SUITE_P(speaker, hearing, testing::Values(true));

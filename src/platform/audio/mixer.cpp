@@ -115,6 +115,7 @@ void mixer::advance() {
 
 void mixer::flush() {
   if (!speaker_) return;
+  speaker_->pump();
   for (int voice = 0; voice < channel_count; ++voice) {
     std::shared_ptr<playback>& playing = channels_.at(voice);
     if (!playing) continue;

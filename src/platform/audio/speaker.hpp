@@ -9,7 +9,8 @@
 namespace zumbelo {
 
 /// The sound device with its voices. It only makes noise: what plays and for how long is decided
-/// by the mixer. Files are decoded on a thread of its own.
+/// by the mixer. Files are decoded on a thread of its own, and a long one, such as the music, is
+/// read as it plays so that it never lies in memory whole.
 class speaker {
  public:
   static constexpr int loopback_rate = 44100;
@@ -31,6 +32,8 @@ class speaker {
   void release(int voice);
   /// Game time has passed: released voices that have faded out go quiet.
   void age(milliseconds time);
+  /// Tops up the voices that play a long sound from its file; once a frame, before it is heard.
+  void pump();
 
   /// The next `frames` of a loopback output as interleaved stereo, not limited in any way.
   std::vector<float> render(int frames);
