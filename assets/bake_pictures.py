@@ -58,6 +58,16 @@ def variant_path(out, picture, suffix):
 
 def bake(picture, out, cache):
     """Brings both variants of a picture up to date and returns how many files that changed."""
+    try:
+        return bake_variants(picture, out, cache)
+    except OSError as error:
+        reason = error.strerror or str(error)
+        raise BakeError(f"{picture.name}: {error.filename}: {reason}" if error.filename
+                        else f"{picture.name}: {reason}")
+
+
+def bake_variants(picture, out, cache):
+    """The work of `bake`."""
     svg = picture.svg().encode()
     changed = 0
     for suffix, scale in VARIANTS.items():
@@ -124,7 +134,7 @@ def main():
         with ThreadPoolExecutor(os.cpu_count()) as pool:
             changed = sum(pool.map(lambda p: bake(p, arguments.out, arguments.cache), pictures))
     except BakeError as error:
-        print(error, file=sys.stderr)
+        print(f"Cannot bake the picture {error}", file=sys.stderr)
         return 1
 
     if arguments.sheet:

@@ -13,8 +13,9 @@ BIRDS = ((1.6, 2700, 3, 0.7), (5.9, 3300, 2, -0.7), (9.4, 2300, 4, 0.3), (13.3, 
 
 def wave(rng, seconds):
     """A small wave rolls in, and its foam fizzes away after it."""
-    roll = noise(rng, seconds, 130, 750) * swell(seconds, peak=0.35)
-    foam = noise(rng, seconds, 900, 4200) * swell(seconds, peak=0.5) ** 2
+    # Pitched above the lowest notes of a phone's loudspeaker, which would swallow a deeper roll.
+    roll = noise(rng, seconds, 380, 1500) * swell(seconds, peak=0.35)
+    foam = noise(rng, seconds, 1300, 5500) * swell(seconds, peak=0.5) ** 2
     return roll + 0.4 * foam * (1 + 0.3 * wander(rng, seconds, 14))
 
 
@@ -33,7 +34,7 @@ def seaside(rng):
     layers += [(start, panned(0.9 * birdsong(rng, pitch, chirps), position))
                for start, pitch, chirps, position in BIRDS]
     for start in rng.uniform(0, SECONDS, 45):
-        lap = rng.uniform(0.2, 0.8) * droplet(rng.uniform(0.05, 0.11), rng.uniform(350, 900))
+        lap = rng.uniform(0.2, 0.8) * droplet(rng.uniform(0.05, 0.11), rng.uniform(600, 1500))
         layers.append((start, panned(lap, rng.uniform(-0.8, 0.8))))
     return looped(mix(*layers), SECONDS)
 

@@ -10,8 +10,8 @@ from typing import NamedTuple
 import numpy as np
 
 from .kit.mastering import BACKDROP, EFFECT, ENGINE, FREQUENT, OVERLAP, Form, Recipe
-from .kit.synth import (TAU, curve, cycles, filtered, lowpass, mix, noise, resonances, samples,
-                        settle, tone, wander)
+from .kit.synth import (TAU, curve, cycles, filtered, highpass, lowpass, mix, noise, resonances,
+                        samples, settle, tone, wander)
 
 
 class Engine(NamedTuple):
@@ -60,10 +60,16 @@ def revving(rng, engine, seconds, speed, load):
 
 
 def idle(engine, rng):
-    """Ticking over. The loop holds a whole number of bangs, and joins in the lull between two."""
+    """Ticking over. The loop holds a whole number of bangs, and joins in the lull between two.
+
+    Its throb is thinned and its rattle brought up, so that a phone's small loudspeaker, which
+    passes little below 400 Hz, still gives the engine's beat.
+    """
     sway = wander(rng, IDLE_SECONDS, 4)
     speed = engine.idle * (1 + 0.04 * (sway - sway.mean()))
-    return np.roll(running(rng, engine, speed, load=0.2), samples(0.2 / engine.idle))
+    signal = running(rng, engine, speed, load=0.5)
+    signal = filtered(signal, highpass(160), lambda f: 1 + 3 * highpass(700)(f))
+    return np.roll(signal, samples(0.2 / engine.idle))
 
 
 def climb(engine, gear, rng):
@@ -130,7 +136,10 @@ def stall(rng):
     """An engine that runs down and coughs."""
     seconds = 1.2
     coughs = curve(seconds, (0, 1, 1, 0.9, 0.2, 0.8, 0.1, 0.6, 0.1, 0.3, 0))
-    return revving(rng, BUZZER, seconds, settle(seconds, 110, 10, speed=3), load=0.5) * coughs
+    signal = revving(rng, BUZZER, seconds, settle(seconds, 110, 10, speed=3), load=0.5) * coughs
+    # Each cough is one sharp bang; rounding off its tip lets it be heard at its level. The rounding
+    # is lopsided, and the filter takes out the drift of level that that leaves.
+    return filtered(np.tanh(6 * signal / np.abs(signal).max()), highpass(90))
 
 
 RECIPES = [

@@ -1,11 +1,12 @@
 """Fireworks as heard from a safe way off: a breathy whistle, a soft pop and falling glitter.
 
-Four of them go up every second, so each is kept well below the jingle.
+Four of them go up every second under the jingle, so the rockets and their pops sit with the
+effects that come in showers, below it but not lost under it.
 """
 
 from functools import partial
 
-from .kit.mastering import FAINT, FREQUENT, Recipe
+from .kit.mastering import FREQUENT, Recipe
 from .kit.synth import METAL, mix, puff, room, settle, strike, swell, thump, tone, wander, wind
 
 
@@ -27,9 +28,9 @@ def burst(pitch, sparks, rng):
 
 
 RECIPES = [
-    Recipe("brick_fire_start_01", partial(launch, 600, 1700, 0.8), FAINT),
-    Recipe("brick_fire_start_02", partial(launch, 800, 2100, 0.7), FAINT),
-    Recipe("brick_fire_start_03", partial(launch, 480, 1400, 0.95), FAINT),
+    Recipe("brick_fire_start_01", partial(launch, 600, 1700, 0.8), FREQUENT),
+    Recipe("brick_fire_start_02", partial(launch, 800, 2100, 0.7), FREQUENT),
+    Recipe("brick_fire_start_03", partial(launch, 480, 1400, 0.95), FREQUENT),
     Recipe("brick_fire_bum_01", partial(burst, 120, 26), FREQUENT),
     Recipe("brick_fire_bum_02", partial(burst, 155, 40), FREQUENT),
     Recipe("brick_fire_bum_03", partial(burst, 195, 16), FREQUENT),

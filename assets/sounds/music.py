@@ -1,7 +1,9 @@
-"""The game's tune: four strains of eight bars in C major, with a light swing.
+"""The game's tune: four strains of eight bars in C major, with a light swing, played twice.
 
 It plays for as long as the game is open, so the lead changes hands in every strain, the last one
-thins out to rest the ear, and nothing in it is shrill. The chimes of the effects share its key.
+thins out to rest the ear, and nothing in it is shrill. The second time round the band swaps
+parts, so the tune runs for over two minutes before anything is heard again as it was. The chimes
+of the effects share its key.
 """
 
 from collections import defaultdict
@@ -25,6 +27,10 @@ SEATS = {
     Instrument.CELESTA: (-6, 0.4),
     Instrument.GUITAR: (-7, 0.35),
     Instrument.STRINGS: (-13, -0.4),
+    Instrument.VIBRAPHONE: (-3, 0.2),
+    Instrument.XYLOPHONE: (-4, -0.05),
+    Instrument.HARP: (-7, 0.35),
+    Instrument.STEEL_DRUM: (-3, 0.05),
     Instrument.BASS: (-6, 0),
     Instrument.DRUMS: (-12, -0.1),
 }
@@ -58,6 +64,13 @@ def pick(time, chord):
     keys = sorted(above("E3", pitch) for pitch in chord)
     order = (keys[0], keys[1], keys[-1], keys[1])
     return Instrument.GUITAR, [Note(time + n, 1.6, key, 74) for n, key in enumerate(order)]
+
+
+def ripple(time, chord):
+    """The harp rolling up through the chord and back."""
+    keys = sorted(above("C4", pitch) for pitch in chord)
+    order = (keys[0], keys[1], keys[-1], keys[0] + 12)
+    return Instrument.HARP, [Note(time + n, 1.8, key, 70) for n, key in enumerate(order)]
 
 
 def hold(time, chord):
@@ -112,6 +125,28 @@ HIDE_AND_SEEK = Strain(
                                   r:2 C6 A5 F5 A5 C6:2 | r:8 | r:4 G5 F5 D5 B4 |"""},
     drums=TIPTOE, harmony=(pick,))
 
+# The second time through: the same tunes, with the parts handed round and new figures under them.
+SETTING_OFF_AGAIN = Strain(
+    chords=SETTING_OFF.chords,
+    lines={Instrument.VIBRAPHONE: OPENING + " " + HOMEWARD,
+           Instrument.PIZZICATO: "r:56 | r:4 G5 A5 C6:2 |"},
+    drums=SWAY, harmony=(ripple, hold))
+
+OPEN_ROAD_AGAIN = OPEN_ROAD._replace(
+    lines={Instrument.STEEL_DRUM: OPENING + " " + UPHILL,
+           Instrument.CLARINET: OPEN_ROAD.lines[Instrument.MARIMBA]},
+    drums=STROLL, harmony=(strum, hold))
+
+SEA_VIEW_AGAIN = SEA_VIEW._replace(
+    lines={Instrument.FLUTE: SEA_VIEW.lines[Instrument.CLARINET],
+           Instrument.VIBRAPHONE: SEA_VIEW.lines[Instrument.CELESTA]},
+    drums=TIPTOE, harmony=(ripple,))
+
+HIDE_AND_SEEK_AGAIN = HIDE_AND_SEEK._replace(
+    lines={Instrument.XYLOPHONE: HIDE_AND_SEEK.lines[Instrument.PIZZICATO],
+           Instrument.HARP: HIDE_AND_SEEK.lines[Instrument.CELESTA]},
+    drums=SKIP, harmony=(strum,))
+
 WHISTLED = SETTING_OFF._replace(lines={Instrument.WHISTLE: OPENING + " " + HOMEWARD})
 
 
@@ -141,8 +176,9 @@ def performed(rng, *strains):
 
 
 def tune(rng):
-    """The whole tune."""
-    return performed(rng, SETTING_OFF, OPEN_ROAD, SEA_VIEW, HIDE_AND_SEEK)
+    """The whole tune, twice."""
+    return performed(rng, SETTING_OFF, OPEN_ROAD, SEA_VIEW, HIDE_AND_SEEK,
+                     SETTING_OFF_AGAIN, OPEN_ROAD_AGAIN, SEA_VIEW_AGAIN, HIDE_AND_SEEK_AGAIN)
 
 
 def whistled_tune(rng):

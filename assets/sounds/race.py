@@ -2,10 +2,12 @@
 
 from functools import partial
 
+import numpy as np
+
 from .kit.band import Instrument, chime
 from .kit.mastering import EFFECT, FAINT, FREQUENT, Form, Recipe
-from .kit.synth import (METAL, WOOD, curve, droplet, looped, mix, noise, puff, room, spring,
-                        strike, swell, thump, tone, wander, wind)
+from .kit.synth import (METAL, WOOD, curve, droplet, looped, mix, noise, puff, room, samples,
+                        spring, strike, swell, thump, tone, wander, wind)
 
 
 def coin(rng):
@@ -70,13 +72,19 @@ def fall(rng):
 
 
 def wading(rng):
-    """Wheels churning water. It is played over and over, so it dips like a wave at its ends."""
-    seconds = 1.2
-    wash = (noise(rng, seconds, 250, 1400) * (1 + 0.5 * wander(rng, seconds, 9))
-            + 0.45 * noise(rng, seconds, 1500, 5000) * (1 + 0.7 * wander(rng, seconds, 25)))
+    """Wheels churning water. The race plays it again the moment it ends, so it is long enough for
+    its drops not to be heard coming round again, holds one level to its edges and fades there
+    only for as long as it takes to keep the join from clicking."""
+    seconds, edge = 3.2, 0.015
+    wash = (noise(rng, seconds, 250, 1400) * (1 + 0.35 * wander(rng, seconds, 9))
+            + 0.45 * noise(rng, seconds, 1500, 5000) * (1 + 0.5 * wander(rng, seconds, 25)))
     drops = [(time, rng.uniform(0.3, 1) * droplet(rng.uniform(0.03, 0.09), rng.uniform(350, 1600)))
-             for time in rng.uniform(0, seconds, 60)]
-    return looped(mix((0, 0.25 * wash), *drops), seconds) * (0.35 + swell(seconds, peak=0.35))
+             for time in rng.uniform(0, seconds, 160)]
+    signal = looped(mix((0, 0.25 * wash), *drops), seconds)
+    ramp = np.sin(np.linspace(0, np.pi / 2, samples(edge))) ** 2
+    signal[:len(ramp)] *= ramp
+    signal[-len(ramp):] *= ramp[::-1]
+    return signal
 
 
 def balloon(pitch, rng):
@@ -103,7 +111,7 @@ RECIPES = [
     Recipe("moto_brake", brake, FREQUENT),
     Recipe("moto_crash", crash, EFFECT, volume=0.7),
     Recipe("hill_fall", fall),
-    Recipe("water_drive", wading, FAINT + 2, Form.CHAINED),
+    Recipe("water_drive", wading, FAINT, Form.LOOP),
     Recipe("balloon_pop_01", partial(balloon, 260), FREQUENT),
     Recipe("balloon_pop_02", partial(balloon, 330), FREQUENT),
     Recipe("balloon_pop_03", partial(balloon, 415), FREQUENT),

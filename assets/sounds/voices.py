@@ -8,7 +8,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from .kit.mastering import Recipe
+from .kit.mastering import VOICE, Recipe
 from .kit.synth import TAU, curve, cycles, mix, room, times, wander, wind
 
 
@@ -136,4 +136,4 @@ LINES = {
                     Syllable("la", 0.24, (440, 520, 540))],
 }
 
-RECIPES = [Recipe(stem, partial(utterance, syllables)) for stem, syllables in LINES.items()]
+RECIPES = [Recipe(stem, partial(utterance, syllables), VOICE) for stem, syllables in LINES.items()]

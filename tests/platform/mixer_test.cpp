@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "platform/audio/speaker.hpp"
 #include "platform/device/journal.hpp"
@@ -12,15 +14,15 @@
 namespace zumbelo {
 namespace {
 
-/// Half a second of one steady level, as a Sun audio file: the simplest that can be decoded.
-std::string steady_sound() {
+/// One steady level for that many samples, as a Sun audio file: the simplest that can be decoded.
+std::string steady_sound(std::uint32_t length = 44100 / 2) {
   constexpr std::uint32_t rate = 44100;
   constexpr std::uint32_t linear_8_bit = 2;
   std::string file = ".snd";
-  for (const std::uint32_t field : {24U, rate / 2, linear_8_bit, rate, 1U}) {
+  for (const std::uint32_t field : {24U, length, linear_8_bit, rate, 1U}) {
     for (const int shift : {24, 16, 8, 0}) file += static_cast<char>(field >> shift);
   }
-  return file + std::string(rate / 2, 64);
+  return file + std::string(length, 64);
 }
 
 /// Runs with and without a speaker, since the game must not be able to tell.
@@ -147,6 +149,68 @@ TEST_P(hearing, the_speaker_follows_volumes_pauses_and_suspension) {
   EXPECT_NEAR(level_after(100ms), full / 4, 0.001);
   audio.stop_all();
   EXPECT_NEAR(level_after(100ms), 0, 0.001);
+}
+
+/// The left channel of the next frames, one after the other.
+std::vector<float> heard(mixer& audio, runtime& platform, int frames) {
+  std::vector<float> left;
+  for (; frames > 0; --frames) {
+    const auto more = audio.render(speaker::loopback_rate / frames_per_second);
+    for (std::size_t i = 0; i < more.size(); i += 2) left.push_back(more[i]);
+    platform.step();
+  }
+  return left;
+}
+
+float largest_step(const std::vector<float>& wave, float from) {
+  float largest = std::abs(wave.front() - from);
+  for (std::size_t i = 1; i < wave.size(); ++i) {
+    largest = std::max(largest, std::abs(wave[i] - wave[i - 1]));
+  }
+  return largest;
+}
+
+TEST_P(hearing, stopping_pausing_and_resuming_glide_instead_of_clicking) {
+  constexpr std::size_t ten_ms = speaker::loopback_rate / 100;
+  struct change {
+    const char* name;
+    std::function<void(const channel&)> make;
+    bool falls;
+  };
+  const change changes[] = {
+      {"pause", [](const channel& playing) { playing.pause(); }, true},
+      {"resume", [](const channel& playing) { playing.resume(); }, false},
+      {"stop", [](const channel& playing) { playing.stop(); }, true},
+  };
+  // The steady sound is one level throughout, so that any cut shows as a jump.
+  const channel playing = audio.play(steady, {.loops = forever});
+  const float full = level_after(700ms);
+  ASSERT_GT(full, 0.1);
+
+  float last = full;
+  for (const change& tried : changes) {
+    SCOPED_TRACE(tried.name);
+    tried.make(playing);
+    const auto wave = heard(audio, platform, 3);
+    EXPECT_LT(largest_step(wave, last), full / 100);
+    // Still on its way 10 ms in, and there 20 ms in.
+    EXPECT_GT(std::abs(wave.at(ten_ms) - (tried.falls ? 0 : full)), full / 4);
+    EXPECT_NEAR(wave.at(2 * ten_ms), tried.falls ? 0 : full, full / 100);
+    last = wave.back();
+  }
+  EXPECT_FALSE(playing);
+  EXPECT_EQ(audio.play(steady).number(), 1);
+}
+
+TEST_P(hearing, a_long_sound_is_read_as_it_plays_without_a_gap_round_its_loop) {
+  // Long enough to be read from its file, which then runs out and starts again twice.
+  platform.files().write("long.au", steady_sound(21 * 44100));
+  const channel playing = audio.play(audio.load("long.au").value(), {.loops = forever});
+  const auto wave = heard(audio, platform, 50 * frames_per_second);
+  const auto [low, high] = std::ranges::minmax(wave | std::views::drop(100));
+  EXPECT_GT(high, 0.1);
+  EXPECT_NEAR(low, high, 0.001);
+  EXPECT_TRUE(playing.is_playing());
 }
 
 INSTANTIATE_TEST_SUITE_P(speaker, hearing, testing::Values(true));

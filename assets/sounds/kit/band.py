@@ -1,10 +1,8 @@
-"""Sampled instruments, played by FluidSynth."""
+"""Sampled instruments, played by the FluidSynth library."""
 
+import ctypes
 import errno
 import os
-import struct
-import subprocess
-import tempfile
 from enum import IntEnum
 from pathlib import Path
 
@@ -12,9 +10,10 @@ import numpy as np
 
 from .mastering import trimmed
 from .notation import melody
-from .synth import RATE, gain, loudness, mix, panned, room
+from .synth import RATE, gain, loudness, mix, panned, room, samples
 
 SOUND_FONT = Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3")
+LIBRARY = "libfluidsynth.so.3"
 RING_OUT = 1.5  # seconds left for the last note to fade
 ARTICULATION = 0.92  # the share of its length for which a note is held
 
@@ -58,31 +57,64 @@ class Drum(IntEnum):
     SHAKER = 82
 
 
-def variable_length(number):
-    """A number as MIDI writes it: seven bits to a byte, the top bit set on all but the last."""
-    groups = [number & 0x7F]
-    while number := number >> 7:
-        groups.insert(0, number & 0x7F | 0x80)
-    return bytes(groups)
+class Synthesizer:
+    """FluidSynth's library, loaded once a process, with no audio driver and no settings file.
 
+    The library only computes samples: nothing is played, and nothing is written outside the bake.
+    """
 
-def midi_file(instrument, notes, tempo):
-    """A MIDI file for one player, in which a tick is a millisecond."""
-    channel, program = (9, 0) if instrument is Instrument.DRUMS else (0, instrument)
-    eighth = 30_000 / tempo
-    events = []
-    for note in notes:
-        release = note.start + note.length * ARTICULATION
-        events.append((round(note.start * eighth), (0x90 | channel, note.key, note.velocity)))
-        events.append((round(release * eighth), (0x80 | channel, note.key, 0)))
-    events.sort()
-    events.append((events[-1][0] + round(RING_OUT * 1000), (0xFF, 0x2F, 0)))
+    _library = None
 
-    track, now = bytes((0, 0xC0 | channel, program)), 0
-    for tick, message in events:
-        track += variable_length(tick - now) + bytes(message)
-        now = tick
-    return struct.pack(">4sIHHH4sI", b"MThd", 6, 0, 1, 500, b"MTrk", len(track)) + track
+    @classmethod
+    def library(cls):
+        if cls._library is None:
+            try:
+                cls._library = ctypes.CDLL(LIBRARY)
+            except OSError as error:
+                raise OSError(errno.ENOENT, f"cannot load the synthesizer ({error})", LIBRARY)
+            for name, result in (("new_fluid_settings", ctypes.c_void_p),
+                                 ("new_fluid_synth", ctypes.c_void_p)):
+                getattr(cls._library, name).restype = result
+        return cls._library
+
+    def __init__(self):
+        fs = self.fs = self.library()
+        self.settings = ctypes.c_void_p(fs.new_fluid_settings())
+        fs.fluid_settings_setnum(self.settings, b"synth.sample-rate", ctypes.c_double(RATE))
+        for name, value in ((b"synth.reverb.active", 0), (b"synth.chorus.active", 0),
+                            (b"synth.dynamic-sample-loading", 1)):
+            fs.fluid_settings_setint(self.settings, name, value)
+        self.synth = ctypes.c_void_p(fs.new_fluid_synth(self.settings))
+        if fs.fluid_synth_sfload(self.synth, str(SOUND_FONT).encode(), 1) < 0:
+            self.close()
+            raise OSError(errno.EIO, "the synthesizer cannot read the sound font", str(SOUND_FONT))
+
+    def close(self):
+        self.fs.delete_fluid_synth(self.synth)
+        self.fs.delete_fluid_settings(self.settings)
+
+    def render(self, events, seconds):
+        """Sorted (time, kind, key, velocity) events, played into `seconds` of stereo."""
+        total = samples(seconds)
+        out = np.zeros((2, total), dtype=np.float32)
+        now = 0
+        for time, kind, key, velocity, channel in [*events, (seconds, None, 0, 0, 0)]:
+            until = min(total, samples(time))
+            if until > now:
+                left = np.zeros(until - now, dtype=np.float32)
+                right = np.zeros(until - now, dtype=np.float32)
+                self.fs.fluid_synth_write_float(
+                    self.synth, until - now, left.ctypes.data_as(ctypes.c_void_p), 0, 1,
+                    right.ctypes.data_as(ctypes.c_void_p), 0, 1)
+                out[:, now:until] = left, right
+                now = until
+            if kind == "program":
+                self.fs.fluid_synth_program_change(self.synth, channel, key)
+            elif kind == "on":
+                self.fs.fluid_synth_noteon(self.synth, channel, key, velocity)
+            elif kind == "off":
+                self.fs.fluid_synth_noteoff(self.synth, channel, key)
+        return out
 
 
 def play(instrument, notes, tempo):
@@ -91,17 +123,25 @@ def play(instrument, notes, tempo):
     Every take comes out equally loud, so that a balance can be written down in decibels whatever
     the levels of the samples are.
     """
-    # FluidSynth would quietly fall back on whichever font is the system's default.
+    # The synthesizer would quietly fall back on whichever font it finds.
     if not SOUND_FONT.exists():
         raise FileNotFoundError(errno.ENOENT, os.strerror(errno.ENOENT), str(SOUND_FONT))
-    with tempfile.TemporaryDirectory() as folder:
-        score, take = Path(folder) / "score.mid", Path(folder) / "take.raw"
-        score.write_bytes(midi_file(instrument, notes, tempo))
-        subprocess.run(["fluidsynth", "-niq", "-f", os.devnull, "--reverb=0", "--chorus=0",
-                        "-o", "synth.dynamic-sample-loading=1", "-r", str(RATE),
-                        "-T", "raw", "-O", "float", "-E", "little", "-F", take, SOUND_FONT, score],
-                       check=True, stdout=subprocess.DEVNULL)
-        signal = np.fromfile(take, "<f4").reshape(-1, 2).mean(axis=1, dtype=float)
+    channel, program = (9, 0) if instrument is Instrument.DRUMS else (0, int(instrument))
+    eighth = 30 / tempo
+    events = [(0, "program", program, 0, channel)]
+    for note in notes:
+        # Times are rounded to the millisecond, as a score would hold them.
+        start = round(note.start * eighth, 3)
+        release = round((note.start + note.length * ARTICULATION) * eighth, 3)
+        events += [(start, "on", note.key, note.velocity, channel),
+                   (release, "off", note.key, 0, channel)]
+    events.sort(key=lambda event: (event[0], event[1] != "program", event[1] == "on"))
+    synthesizer = Synthesizer()
+    try:
+        take = synthesizer.render(events, events[-1][0] + RING_OUT)
+    finally:
+        synthesizer.close()
+    signal = take.mean(axis=0, dtype=float)
     signal = trimmed(signal, floor=-70)
     return signal * gain(-6 - loudness(signal, window=0.4))
 

@@ -58,7 +58,11 @@ channel mixer::play(const sound& loaded, const play_options& options) {
       std::make_shared<playback>(number, clips_.at(loaded.file).path, length, options);
   channels_.at(number - 1) = playing;
   started_.push_back(playing);
-  platform_.journal().record("sound", {{"file", loaded.file}});
+  platform_.journal().record("sound", {{"file", loaded.file},
+                                       {"channel", number},
+                                       {"volume", options.volume},
+                                       {"loops", options.loops},
+                                       {"fade_in", options.fade_in.count()}});
   return channel(playing);
 }
 
@@ -92,6 +96,7 @@ void mixer::resume_all() {
 
 void mixer::advance() {
   if (suspended_) return;
+  if (speaker_) speaker_->age(frame_time);
   for (const auto& playing : started_) playing->advance();
 
   // Taken out first, because completions start and stop sounds.
@@ -100,6 +105,9 @@ void mixer::advance() {
   const std::vector ended(over.begin(), over.end());
   started_.erase(over.begin(), over.end());
   for (const auto& playing : ended) {
+    // With the starts, enough to hear a session again from its log.
+    if (playing->was_cut())
+      platform_.journal().record("sound_stop", {{"channel", playing->number()}});
     playing->completion.notify(platform_);
     playing->completion.clear();
   }
@@ -107,11 +115,16 @@ void mixer::advance() {
 
 void mixer::flush() {
   if (!speaker_) return;
+  speaker_->pump();
   for (int voice = 0; voice < channel_count; ++voice) {
     std::shared_ptr<playback>& playing = channels_.at(voice);
     if (!playing) continue;
     if (playing->is_over()) {
-      speaker_->stop(voice);
+      if (suspended_) {
+        speaker_->stop(voice);
+      } else {
+        speaker_->release(voice);
+      }
       playing.reset();
     } else {
       playing->sound_on(*speaker_, master_volume_, suspended_);

@@ -34,11 +34,14 @@ void playback::advance() {
     fade_->elapsed += frame_time;
     apply_fade();
   }
-  if (paused) return;
+  if (paused) {
+    if (hushed_) hushed_for_ += frame_time;
+    return;
+  }
   position_ += frame_time;
   while (!over_ && position_ >= length_) {
     position_ -= length_;
-    if (loops_ == 0) stop();
+    if (loops_ == 0) over_ = true;
     if (loops_ > 0) --loops_;
   }
 }
@@ -47,8 +50,14 @@ void playback::sound_on(speaker& output, double master_volume, bool suspended) {
   const int voice = number_ - 1;
   if (!cued_) cued_ = output.cue(voice, path_, position_, loops_ != 0);
   if (!cued_) return output.stop(voice);
-  output.set_gain(voice, static_cast<float>(volume_ * master_volume));
-  output.set_running(voice, !paused && !suspended);
+  // A pause turns the voice down for a frame before it stops it, and the device eases that change
+  // of gain, as it does the one back up on resuming. A suspended game has no frame to spare.
+  const bool running = !suspended && (!paused || hushed_for_ < speaker::release_time);
+  output.set_gain(voice, paused ? 0 : static_cast<float>(volume_ * master_volume));
+  output.set_running(voice, running);
+  // The fade of a pause is timed from the first frame that the voice is told to fall silent.
+  hushed_ = paused && running;
+  if (!paused) hushed_for_ = 0ms;
 }
 
 }  // namespace zumbelo

@@ -17,8 +17,10 @@ class playback {
   int number() const { return number_; }
   double volume() const { return volume_; }
   bool is_over() const { return over_; }
+  /// Over before its end, because it was stopped or faded out.
+  bool was_cut() const { return cut_; }
 
-  void stop() { over_ = true; }
+  void stop() { over_ = cut_ = true; }
   void fade_to(double volume, milliseconds time, bool then_stop);
 
   /// One frame has passed.
@@ -47,8 +49,12 @@ class playback {
   milliseconds position_{};
   double volume_ = 0;
   std::optional<fade> fade_;
+  /// How long the paused voice has been fading, so that it is given the time to fall silent.
+  milliseconds hushed_for_{};
+  bool hushed_ = false;
   bool cued_ = false;
   bool over_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace zumbelo

@@ -9,10 +9,13 @@
 namespace zumbelo {
 
 /// The sound device with its voices. It only makes noise: what plays and for how long is decided
-/// by the mixer. Files are decoded on a thread of its own.
+/// by the mixer. Files are decoded on a thread of its own, and a long one, such as the music, is
+/// read as it plays so that it never lies in memory whole.
 class speaker {
  public:
   static constexpr int loopback_rate = 44100;
+  /// How long a stopped or paused voice takes to fall silent: cutting a wave off clicks.
+  static constexpr milliseconds release_time = 15ms;
 
   /// The default device, or null without one. A loopback device is heard only through `render`.
   static std::unique_ptr<speaker> open(int voices, bool loopback);
@@ -25,6 +28,12 @@ class speaker {
   void set_gain(int voice, float gain);
   void set_running(int voice, bool running);
   void stop(int voice);
+  /// Stops a voice after `release_time`, fading as it goes; the voice is free at once.
+  void release(int voice);
+  /// Game time has passed: released voices that have faded out go quiet.
+  void age(milliseconds time);
+  /// Tops up the voices that play a long sound from its file; once a frame, before it is heard.
+  void pump();
 
   /// The next `frames` of a loopback output as interleaved stereo, not limited in any way.
   std::vector<float> render(int frames);
