@@ -41,8 +41,9 @@ def counter_end():
 
 @picture(UI + "tank_icon.png", 20, 25)
 def fuel_icon():
-    """The can beside the bar."""
-    return place(0, 0, fuel_can(), scale=(20 / 40, 25 / 47))
+    """The can beside the bar, drawn against its right side: on a narrow screen six digits of the
+    coin counter reach into the left of the picture."""
+    return place(20 - 40 * 0.42, (25 - 47 * 0.42) / 2, fuel_can(), scale=0.42)
 
 
 @picture(UI + "progress_bar_1.png", 225, 25)
