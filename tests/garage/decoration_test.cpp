@@ -1,5 +1,6 @@
 #include "car/decoration.hpp"
 #include "garage/garage_visit.hpp"
+#include "platform/particles/particle_batch.hpp"
 
 namespace zumbelo {
 namespace {
@@ -125,6 +126,34 @@ TEST_F(decorations, nothing_that_interrupts_a_drag_or_its_flight_loses_or_double
       expect_all_in_order();
     }
   }
+}
+
+// Particles drawn inside the decoration would ride rigidly with the car instead of trailing.
+TEST(decoration_particles, are_drawn_outside_the_car_in_the_garage_and_the_factory) {
+  garage_visit game;
+  game.record().decorations.add(crown_id, 0, 0);
+  game.record().decorations.add(8, 0, 0);
+  const auto expect_outside_the_car = [&](std::string_view where) {
+    SCOPED_TRACE(where);
+    game.wait(1s);
+    int batches = 0;
+    const std::function<void(group&, bool)> walk = [&](group& within, bool in_car) {
+      for (const auto& child : within.children()) {
+        const bool is_car = in_car || dynamic_cast<car*>(child.get()) != nullptr;
+        if (const auto* batch = dynamic_cast<particle_batch*>(child.get())) {
+          EXPECT_FALSE(is_car) << "a batch of " << batch->type().images.front();
+          batches += batch->particles().empty() ? 0 : 1;
+        }
+        if (child->as_group()) walk(*child->as_group(), is_car);
+      }
+    };
+    walk(game.platform().stage(), false);
+    EXPECT_GE(batches, 2);
+  };
+  game.enter(scene_names::game_factory);
+  expect_outside_the_car("factory");
+  game.open_garage();
+  expect_outside_the_car("garage");
 }
 
 }  // namespace
