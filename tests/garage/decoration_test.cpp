@@ -11,6 +11,7 @@ constexpr std::string_view beacon = "decoration_12.png";
 constexpr int crown_id = 2;
 constexpr int hat_id = 3;
 constexpr int beacon_id = 11;
+constexpr int wings_id = 13;
 
 void collect(group& within, std::vector<decoration*>& found) {
   for (const auto& child : within.children()) {
@@ -71,6 +72,23 @@ TEST_F(decorations, a_near_miss_is_nudged_on_and_a_wide_one_goes_back) {
   ASSERT_EQ(game.stored().decorations.size(), 1);
   const placement stored = game.stored().decorations.front();
   EXPECT_TRUE(constants::is_on_car(4, point{stored.x, stored.y} + foot));
+}
+
+TEST_F(decorations, one_picked_up_off_its_middle_is_fixed_on_by_its_own_foot) {
+  constexpr std::string_view wings = "decoration_14.png";
+  const point foot = constants::decoration_points[wings_id];
+  game.put(wings, game.on_car(point{-40, 0} - foot));
+  ASSERT_EQ(game.stored().decorations.size(), 1);
+  const placement worn = game.stored().decorations.front();
+
+  // Held 20 above their middle, the wings hang 20 lower than the finger's own foot would.
+  const point grip = point{worn.x, worn.y} + point{0, -20};
+  game.drag(game.on_car(grip), game.on_car(point{-40, 55} - foot));
+  game.wait(1s);
+  ASSERT_EQ(game.stored().decorations.size(), 1);
+  const placement moved = game.stored().decorations.front();
+  EXPECT_TRUE(constants::is_on_car(4, point{moved.x, moved.y} + foot))
+      << "stored at " << moved.x << ", " << moved.y;
 }
 
 TEST_F(decorations, one_that_is_moved_is_where_it_was_left_at_the_next_visit) {
