@@ -23,7 +23,7 @@ constexpr double text_slack = 2;
 /// A picture that touches an edge of the screen looks cut off by it.
 constexpr double whole_margin = 2;
 /// The height of the room signs' centres in the wall's picture, as its art paints them.
-constexpr double wall_sign_y = 88;
+constexpr double wall_sign_y = 84;
 
 enum class kind { button, text, hud, picture };
 
@@ -154,7 +154,7 @@ bounds within(const bounds& box, const bounds& share) {
 /// The room signs painted on the garage's wall, in shares of the wall's picture.
 std::vector<bounds> wall_signs(const bounds& wall) {
   constexpr extent picture{1140, 360};
-  constexpr double radius = 21;
+  constexpr double radius = 18;
   std::vector<bounds> signs;
   for (double x = 270; x <= 870; x += 120) {
     const bounds sign = bounds::around({x, wall_sign_y}, {2 * radius, 2 * radius});

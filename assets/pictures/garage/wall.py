@@ -18,7 +18,7 @@ WALLS = [0, *(stop + ROOM_WIDTH // 2 for stop in STOPS[:-1]), WIDTH]
 FLOOR = 238
 # The signs hang low enough to clear the top bar of buttons, which lies over the wall's top on
 # every screen, and high enough to show above the car's roof.
-SIGN_Y, SIGN_RADIUS = 88, 20
+SIGN_Y, SIGN_RADIUS = 84, 17
 
 
 def shelf(x, y, width):
