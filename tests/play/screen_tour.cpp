@@ -20,25 +20,24 @@ constexpr int room_count = 6;
 const std::vector<std::string> whole_car{"_multiply.png", "_normal.png", "_eye.png"};
 const std::vector<std::string> no_pictures;
 
-game_interface& interface_of(group& within) {
+game_interface* interface_of(group& within) {
   for (const auto& child : within.children()) {
-    if (auto* const found = dynamic_cast<game_interface*>(child.get())) return *found;
-    if (const auto holder = std::dynamic_pointer_cast<group>(child)) {
-      try {
-        return interface_of(*holder);
-      } catch (const std::runtime_error&) {
-      }
+    if (auto* const found = dynamic_cast<game_interface*>(child.get())) return found;
+    if (child->as_group()) {
+      if (auto* const found = interface_of(*child->as_group())) return found;
     }
   }
-  throw std::runtime_error("no interface on the screen");
+  return nullptr;
 }
 
 game_interface& shown_interface(test_game& game) {
-  return interface_of(game.platform().stage());
+  game_interface* const found = interface_of(game.platform().stage());
+  if (!found) throw std::runtime_error("no interface on the screen");
+  return *found;
 }
 
 /// Opens a popup, looks at it once it has bounced open, and closes it again.
-void look_at_popup(test_game& game, const look_at& look, screen_view view,
+void look_at_popup(test_game& game, const look_at& look, const screen_view& view,
                    const std::function<ref<popup>(game_interface&)>& open) {
   const ref<popup> shown = open(shown_interface(game));
   game.wait(1s);
