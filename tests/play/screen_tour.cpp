@@ -150,6 +150,19 @@ struct publishing_servers : maker_servers {
     serve_json("/get_gdpr_config.php",
                {{"t", "We care for your privacy.\\nTap here to read how."}, {"n", 0}});
     for (const char* name : {"/poster-hd.png", "/cross-hd.png"}) serve(name, png_reply());
+    json games = json::array();
+    for (int number = 1; number <= 7; ++number) {
+      const std::string name = fmt::format("game{}", number);
+      for (const char* variant : {".png", "-hd.png"})
+        serve("/new_icons/" + name + variant, png_reply());
+      const std::string icon = host() + "/icons/" + name;
+      games.push_back({{"app_id", name},
+                       {"app_name", "Game " + name},
+                       {"url_icon", icon + ".png"},
+                       {"url_icon_hd", icon + "-hd.png"},
+                       {"url_store", "store.invalid/" + name}});
+    }
+    serve_json("/velmora_games/list.php", {{"version", 1}, {"games", games}});
     const json creative{
         {"template", "plain.json"},
         {"tpl_version", "3"},
