@@ -139,7 +139,8 @@ void race(test_game& game, const look_at& look) {
   game.game().island_id = 9;
   game.enter(scene_names::game_racing);
   game.touch(touch_phase::began, {400, 200});
-  game.wait(3s);
+  // Long enough for the snow to have filled the sky.
+  game.wait(8s);
   look(game, {"race on island 9"});
   game.touch(touch_phase::ended, {400, 200});
 }
