@@ -51,11 +51,13 @@ ref<image> add_wall(const context& game, group& parent) {
   return wall;
 }
 
-ref<car> add_car(context& game, group& parent, const ref<group>& smoke_parent) {
+ref<car> add_car(context& game, group& parent, const ref<group>& smoke_parent,
+                 const ref<group>& particle_parent) {
   auto made = new_car(game, parent,
                       {.id = game.stats.data.car_in_use(),
                        .customizating = true,
                        .smoke_parent = smoke_parent,
+                       .particle_parent = particle_parent,
                        .shadow = 0.5});
   made->set_position(car_rest);
   return made;
@@ -68,11 +70,12 @@ garage::garage(game_context& owner)
       interface(new_interface(owner)),
       bg_(add_wall(owner, *back_)),
       slide_((wall_size.width - owner.edges().width()) / (room_count - 1)),
-      car_(add_car(owner, *middle_, back_)),
+      car_(add_car(owner, *middle_, back_, trail_)),
       hooks_(back_->add<lifting_hooks>(owner, car_)),
       pumps_(owner, *back_, car_->stickers->local_to_content(car_->parts().tank)),
       paint_(*car_) {
   game.step_id = 0;
+  trail_->to_front();
   // With one finger at a time, no button can be pressed in the middle of a stroke or a drag.
   platform.input().set_multitouch(false);
   open_the_map();
@@ -175,6 +178,8 @@ void garage::step_back() {
 
 void garage::slide_wall(int direction) {
   car_->animate_move_for(slide_time * direction);
+  transitions["trail"] =
+      trail_->tween_to({.time = slide_time, .x = trail_->x - slide_ * direction});
   transitions["bg"] = bg_->tween_to(
       {.time = slide_time, .x = bg_->x - slide_ * direction, .on_complete = [this] { arrive(); }});
 }

@@ -49,6 +49,9 @@ class garage : public game_object {
   const ref<group> front_ = add_layer("front");
   const ref<group> controls_ = add_layer("interface");
   const ref<image> bg_;
+  /// Where the particles of the car's decorations are drawn. It moves with the wall, so that they
+  /// trail behind the car as it rolls from room to room.
+  const ref<group> trail_ = middle_->add_group();
   /// How far the wall moves in one step.
   const double slide_;
   const ref<car> car_;

@@ -48,6 +48,9 @@ void lifting_hooks::lift_car() {
   fade_shadow(0, easing::out_sine);
   car_home_ = car_->parent();
   move_in_place(car_, *this);
+  // Behind the hooks, which would vanish behind its body and wheels: it hangs on them for all to
+  // see.
+  car_->to_back();
   rise(x, -lift_height);
 }
 

@@ -51,12 +51,17 @@ void race_particles::init_snow_particles() {
                                   .additive = true,
                                   .parent = race_.layer.snow,
                                   .life = 25s,
+                                  // The snow goes round as the car drives on, ahead of it above
+                                  // all, so that it never thins out.
+                                  .area = bounds{edges.left - 100, edges.top - 50,
+                                                 edges.right + 1000, edges.bottom + 50},
                                   .shape = emission_shape::line,
                                   .emission_radius = 3 * edges.width(),
                                   .speed = 30,
                                   .speed_variation = 50,
                                   .direction_spread = 20,
-                                  .fade_out_speed = -1.25,
+                                  // Slow enough that a flake drifts on for its whole life.
+                                  .fade_out_speed = -1.0 / 19,
                                   .fade_out_delay = 6s,
                                   .scale = 0.4,
                                   .scale_variation = 0.3,

@@ -1,5 +1,6 @@
 #include "car/decoration.hpp"
 #include "garage/garage_visit.hpp"
+#include "platform/particles/particle_batch.hpp"
 
 namespace zumbelo {
 namespace {
@@ -10,6 +11,7 @@ constexpr std::string_view beacon = "decoration_12.png";
 constexpr int crown_id = 2;
 constexpr int hat_id = 3;
 constexpr int beacon_id = 11;
+constexpr int wings_id = 13;
 
 void collect(group& within, std::vector<decoration*>& found) {
   for (const auto& child : within.children()) {
@@ -72,6 +74,23 @@ TEST_F(decorations, a_near_miss_is_nudged_on_and_a_wide_one_goes_back) {
   EXPECT_TRUE(constants::is_on_car(4, point{stored.x, stored.y} + foot));
 }
 
+TEST_F(decorations, one_picked_up_off_its_middle_is_fixed_on_by_its_own_foot) {
+  constexpr std::string_view wings = "decoration_14.png";
+  const point foot = constants::decoration_points[wings_id];
+  game.put(wings, game.on_car(point{-40, 0} - foot));
+  ASSERT_EQ(game.stored().decorations.size(), 1);
+  const placement worn = game.stored().decorations.front();
+
+  // Held 20 above their middle, the wings hang 20 lower than the finger's own foot would.
+  const point grip = point{worn.x, worn.y} + point{0, -20};
+  game.drag(game.on_car(grip), game.on_car(point{-40, 55} - foot));
+  game.wait(1s);
+  ASSERT_EQ(game.stored().decorations.size(), 1);
+  const placement moved = game.stored().decorations.front();
+  EXPECT_TRUE(constants::is_on_car(4, point{moved.x, moved.y} + foot))
+      << "stored at " << moved.x << ", " << moved.y;
+}
+
 TEST_F(decorations, one_that_is_moved_is_where_it_was_left_at_the_next_visit) {
   game.put(beacon, game.on_car({80, -20}));
   game.drag(game.on_car({88, -12}), game.on_car({-52, 18}));
@@ -125,6 +144,34 @@ TEST_F(decorations, nothing_that_interrupts_a_drag_or_its_flight_loses_or_double
       expect_all_in_order();
     }
   }
+}
+
+// Particles drawn inside the decoration would ride rigidly with the car instead of trailing.
+TEST(decoration_particles, are_drawn_outside_the_car_in_the_garage_and_the_factory) {
+  garage_visit game;
+  game.record().decorations.add(crown_id, 0, 0);
+  game.record().decorations.add(8, 0, 0);
+  const auto expect_outside_the_car = [&](std::string_view where) {
+    SCOPED_TRACE(where);
+    game.wait(1s);
+    int batches = 0;
+    const std::function<void(group&, bool)> walk = [&](group& within, bool in_car) {
+      for (const auto& child : within.children()) {
+        const bool is_car = in_car || dynamic_cast<car*>(child.get()) != nullptr;
+        if (const auto* batch = dynamic_cast<particle_batch*>(child.get())) {
+          EXPECT_FALSE(is_car) << "a batch of " << batch->type().images.front();
+          batches += batch->particles().empty() ? 0 : 1;
+        }
+        if (child->as_group()) walk(*child->as_group(), is_car);
+      }
+    };
+    walk(game.platform().stage(), false);
+    EXPECT_GE(batches, 2);
+  };
+  game.enter(scene_names::game_factory);
+  expect_outside_the_car("factory");
+  game.open_garage();
+  expect_outside_the_car("garage");
 }
 
 }  // namespace

@@ -273,5 +273,17 @@ TEST(tank_shop, the_chosen_tanks_pump_comes_to_the_filler_cap_and_leaves_by_itse
   EXPECT_EQ(game.stored().tank, 3);
 }
 
+TEST(wheel_shop, the_hooks_that_lift_the_car_show_in_front_of_it) {
+  garage_visit game;
+  game.open_garage(wheel_step);
+  const auto nodes = game.tree();
+  const auto first = [&](std::string_view name) {
+    return std::ranges::find_if(
+        nodes, [&](const screen_node& node) { return node.image.ends_with(name); });
+  };
+  ASSERT_NE(first("wheel_shop/hook.png"), nodes.end());
+  EXPECT_GT(first("wheel_shop/hook.png"), first("car4_normal.png"));
+}
+
 }  // namespace
 }  // namespace zumbelo

@@ -1,5 +1,6 @@
 #include "interface/firework_show.hpp"
 #include "interface/interface_game.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace zumbelo {
 namespace {
@@ -222,6 +223,22 @@ TEST(race_hud, the_fuel_warning_ticks_on_one_timer_and_rests_with_the_race) {
   test.wait(3s);
   EXPECT_EQ(test.count_sounds("sfx/clock"), 0);
   EXPECT_EQ(bar.scale_x, 1);
+}
+
+TEST(race_hud, the_distance_strip_shows_the_way_ahead_as_an_empty_track) {
+  interface_game test;
+  test.enter_track();
+  test.ui().distance_bar->fill->scale_x = 0.5;
+  test.step();
+  const pixel_buffer screen = test.platform().renderer().read_screen();
+  const auto at = [&](double share) {
+    return screen.at(static_cast<int>(share * screen.size.width), screen.size.height - 3);
+  };
+  const pixel driven = at(0.25);
+  EXPECT_GT(driven.r, 200);
+  EXPECT_LT(driven.g, 100);
+  const pixel ahead = at(0.75);
+  EXPECT_GT(ahead.r + ahead.g + ahead.b, 3 * 150) << "the track ahead reads as a black edge";
 }
 
 }  // namespace

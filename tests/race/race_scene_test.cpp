@@ -1,3 +1,4 @@
+#include "platform/particles/particle_batch.hpp"
 #include "race/test_race.hpp"
 
 namespace zumbelo {
@@ -153,6 +154,37 @@ TEST_F(a_race, survives_hills_of_any_shape_that_a_file_may_hold) {
       EXPECT_EQ(scene(), scene_names::game_racing);
     }
   }
+}
+
+// The flakes stay in the world, which the car drives through; ahead of it, there must be more.
+TEST(snow, falls_thick_over_the_whole_screen_while_the_car_drives_through_it) {
+  test_game game;
+  game.game().island_id = 9;
+  game.game().level_id = 1;
+  game.enter(scene_names::game_racing);
+  game.touch(touch_phase::began, {400, 200});
+  const bounds screen = game.game().edges();
+  std::vector<int> counts;
+  for (int second = 0; second < 14; ++second) {
+    game.wait(1s);
+    std::array<int, 2> halves{};
+    const std::function<void(group&)> walk = [&](group& within) {
+      for (const auto& child : within.children()) {
+        if (const auto* batch = dynamic_cast<particle_batch*>(child.get())) {
+          if (batch->type().images.front().find("snowflake") == std::string::npos) continue;
+          for (const particle& flake : batch->particles()) {
+            const point at = batch->local_to_content(flake.position);
+            if (screen.contains(at) && flake.tint.a > 0.1) ++halves[at.x > screen.centre().x];
+          }
+        }
+        if (child->as_group()) walk(*child->as_group());
+      }
+    };
+    walk(game.platform().stage());
+    if (second >= 8) counts.push_back(std::min(halves[0], halves[1]));
+  }
+  game.touch(touch_phase::ended, {400, 200});
+  for (const int count : counts) EXPECT_GE(count, 8) << "flakes in the thinner half of the screen";
 }
 
 }  // namespace

@@ -61,9 +61,14 @@ def rainbow_tank():
     ]
 
 
+# The tip goes into the filler cap, which lies up to 55 inside the outline of a car: the spout is
+# long enough that it still shows where it enters the car, and the nozzle stays clear of it.
+SPOUT = 60
+
+
 def pump(ramp, stripes, emblem):
     """A hose that comes in from the left and ends in a nozzle, whose tip is at (399, 34)."""
-    hose = "M-10 30C50 8 90 62 150 52S230 18 282 27"
+    hose = f"M-10 30C50 8 90 62 150 52S{230 - SPOUT} 18 {282 - SPOUT} 27"
     bands = [line(hose, colour, 11, stroke_dasharray=f"9 {len(stripes) * 18 - 9}",
                   stroke_dashoffset=-18 * i, stroke_linecap="butt")
              for i, colour in enumerate(stripes)]
@@ -71,11 +76,11 @@ def pump(ramp, stripes, emblem):
     return [
         tube(hose, ramp if stripes else NIGHT, 11, 2), bands,
         place(0, -3, line(hose, WHITE, 2, opacity=0.5)),
-        tube("M356 24H376Q388 24 397 33", CHROME, 8, 2),
-        tube("M292 34Q292 60 308 60H326Q340 60 340 40", ramp, 4, 1.8),
-        tube("M328 40Q322 50 304 48", CHROME, 3.4), block(352, 14, 12, 21, 4, CHROME),
-        path(grip, ramp.fill, ramp.line, 2), block(272, 16, 15, 22, 4, CHROME),
-        streak("M294 22Q310 20 321 15", 2.4), place(337, 25.5, emblem),
+        tube(f"M{356 - SPOUT} 24H376Q388 24 397 33", CHROME, 7, 2),
+        place(-SPOUT, 0, tube("M292 34Q292 60 308 60H326Q340 60 340 40", ramp, 4, 1.8),
+              tube("M328 40Q322 50 304 48", CHROME, 3.4), block(352, 14, 12, 21, 4, CHROME),
+              path(grip, ramp.fill, ramp.line, 2), block(272, 16, 15, 22, 4, CHROME),
+              streak("M294 22Q310 20 321 15", 2.4), place(337, 25.5, emblem)),
     ]
 
 

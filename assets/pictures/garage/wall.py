@@ -16,6 +16,9 @@ ROOM_WIDTH = 120
 STOPS = range(270, 871, ROOM_WIDTH)
 WALLS = [0, *(stop + ROOM_WIDTH // 2 for stop in STOPS[:-1]), WIDTH]
 FLOOR = 238
+# The signs hang low enough to clear the top bar of buttons, which lies over the wall's top on
+# every screen, and high enough to show above the car's roof.
+SIGN_Y, SIGN_RADIUS = 84, 17
 
 
 def shelf(x, y, width):
@@ -181,14 +184,17 @@ def room(left, right, stop, ramp, emblem, furnishings):
     stripes = [rect(x, 0, 20, FLOOR, 0, WHITE, opacity=0.2) for x in columns[::2]]
     flaps = [f"M{x} 0V26a10 10 0 0 0 20 0V0Z" for x in columns]
     awning = [path(d, WHITE if i % 2 else ramp.base) for i, d in enumerate(flaps)]
-    sign = [circle(1, 65, 26, ramp.shade, opacity=0.3), circle(0, 62, 26, ramp.fill, ramp.line, 1),
-            circle(0, 62, 22.5, WHITE), place(0, 62, emblem())]
+    sign = [circle(1, SIGN_Y + 3, SIGN_RADIUS, ramp.shade, opacity=0.3),
+            circle(0, SIGN_Y, SIGN_RADIUS, ramp.fill, ramp.line, 1),
+            circle(0, SIGN_Y, SIGN_RADIUS - 3, WHITE),
+            place(0, SIGN_Y, emblem(), scale=(SIGN_RADIUS - 3) / 22.5)]
     return [
         clipped(rect(left, 0, width, FLOOR),
                 rect(left, 0, width, FLOOR, 0, linear(ramp.light, mix(ramp.light, WHITE, 0.6))),
                 stripes, rect(left, 196, width, 42, 0, mix(ramp.light, ramp.base, 0.25)),
                 rect(left, 193, width, 5, 0, WHITE), rect(left, FLOOR - 7, width, 7, 0, WHITE),
-                line(f"M{stop - 12} 28V44M{stop + 12} 28V44", ramp.shade, 1.6),
+                line(f"M{stop - 14} 28L{stop - 6} {SIGN_Y - SIGN_RADIUS + 1}"
+                     f"M{stop + 14} 28L{stop + 6} {SIGN_Y - SIGN_RADIUS + 1}", ramp.shade, 1.6),
                 place(1, 4, path("".join(flaps), ramp.shade), opacity=0.3), awning),
         place(stop, 0, sign, furnishings()),
     ]

@@ -35,14 +35,16 @@ def tally_end():
 
 @picture(UI + "coin_counter_end3.png", 26, 33)
 def counter_end():
-    """The right end of the purse."""
-    return [counter_pill(-20, 24.5), sparkle(21, 11.5, 5), sparkle(21, 11.5, 3.4, GOLD.base)]
+    """The right end of the purse. It stops short of the picture's right side, which the fuel can
+    comes close to on a narrow screen when the coins run to six digits."""
+    return [counter_pill(-20, 20), sparkle(17, 9.5, 4.2), sparkle(17, 9.5, 2.9, GOLD.base)]
 
 
 @picture(UI + "tank_icon.png", 20, 25)
 def fuel_icon():
-    """The can beside the bar."""
-    return place(0, 0, fuel_can(), scale=(20 / 40, 25 / 47))
+    """The can beside the bar, drawn against its right side: on a narrow screen six digits of the
+    coin counter reach into the left of the picture, and more so while the bar pulses."""
+    return place(20 - 40 * 0.35, (25 - 47 * 0.35) / 2, fuel_can(), scale=0.35)
 
 
 @picture(UI + "progress_bar_1.png", 225, 25)

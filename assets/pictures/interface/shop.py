@@ -90,12 +90,12 @@ def shelf(x, y, w):
 
 @picture(UI + "store_bg_box.png", 473, 298)
 def stall():
-    """The stall. The left of its counter is kept clear for the free-coins card. Its frame stops
-    short of the bottom, which lies just below the lowest screens."""
-    inside = rect(9, 8.5, 455, 274, 14)
+    """The stall. The left of its counter is kept clear for the free-coins card. Its frame ends
+    well above the picture's bottom, which lies at the bottom edge of the lowest screens."""
+    inside = rect(9, 8.5, 455, 266, 14)
     planks = "".join(f"M{x} 222V290" for x in range(47, 460, 38))
     return [
-        popup_frame(473, 296),
+        popup_frame(473, 288),
         clipped(inside,
                 [rect(x, 0, 19, 220, 0, "#ffe2c4", opacity=0.5) for x in range(18, 470, 38)],
                 rect(0, 214, 473, 80, 0, linear("#9be8f0", "#5cc8e8")),
@@ -117,13 +117,14 @@ def stall():
 
 @picture(UI + "store_sign.png", 183, 76)
 def shop_sign():
-    """The hanging sign. On the lowest screens only its cords are cut off."""
-    return [[tube(f"M{x} -4V24", CREAM, 3, 1) for x in (44, 139)],
-            button(91.5, 44, 172, 46, 20, VIOLET, lip=4),
-            [circle(x, 22, 3, GOLD.ball, GOLD.line, 1) for x in (44, 139)],
-            lettering(91.5, 56, "SHOP", 34, linear(WHITE, GOLD.light, GOLD.base), VIOLET.line,
+    """The hanging sign, on short cords from two rings. The top fifth of the picture lies above the
+    lowest screens, so nothing is drawn there."""
+    return [[tube(f"M{x} 22V32", CREAM, 3, 1) for x in (44, 139)],
+            [circle(x, 22, 3.5, GOLD.ball, GOLD.line, 1) for x in (44, 139)],
+            button(91.5, 50, 172, 40, 18, VIOLET, lip=4),
+            lettering(91.5, 60.5, "SHOP", 30, linear(WHITE, GOLD.light, GOLD.base), VIOLET.line,
                       letter_spacing=2),
-            coin(27, 44, 14, -12), coin(156, 44, 14, 12)]
+            coin(27, 50, 13, -12), coin(156, 50, 13, 12)]
 
 
 @picture(UI + "store_box0.png", 93, 133)

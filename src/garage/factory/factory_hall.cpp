@@ -35,6 +35,7 @@ constexpr std::array<belt_place, car_count> factory_belts{{
 /// On a wider screen the columns move apart, so that the belts still reach its edges.
 constexpr double belts_span = 570;
 constexpr double selected_glow = 0.7;
+constexpr double car_scale = 0.5;
 constexpr milliseconds glow_time = 250ms;
 constexpr milliseconds roll_time = 1500ms;
 constexpr std::string_view log_tag = "GAME FACTORY";
@@ -48,7 +49,10 @@ factory_hall::factory_hall(game_context& owner)
   add_wall_map(*back);
 
   const auto middle = add_layer("middle");
+  // The particles of the cars' decorations stay where they were given off as a car rolls out.
+  trail_ = middle->add_group();
   for (const belt_place& place : factory_belts) add_bay(*middle, place);
+  trail_->to_front();
   keep_cars_in_sight();
   for (const bay& each : bays_) {
     on_finger_down(*each.car, [this, &each] { touch_car(each, false); });
@@ -87,8 +91,12 @@ void factory_hall::add_bay(group& floor, const belt_place& place) {
       floor.add_image(garage_picture("factory/glow"), {200, 125}, at + point{0, place.glow_y});
   glow->blend = blend_mode::add;
 
-  const auto parked = new_car(game, floor, {.id = place.car_id, .shadow = place.shadow_scale});
-  parked->set_scale(0.5);
+  const auto parked = new_car(game, floor,
+                              {.id = place.car_id,
+                               .particle_parent = trail_,
+                               .scale = car_scale,
+                               .shadow = place.shadow_scale});
+  parked->set_scale(car_scale);
   parked->set_position(at + place.car_offset);
 
   const bool is_selected = game.stats.data.selected_car == place.car_id;

@@ -39,6 +39,7 @@ class factory_hall : public game_object {
 
   ref<image> map_;
   std::vector<bay> bays_;
+  ref<group> trail_;
 };
 
 }  // namespace zumbelo

@@ -49,19 +49,21 @@ void decoration_studio::pick_off(const touched_decoration& picked) {
 
 void decoration_studio::carry(const ref<decoration>& object, const touch_event& touch,
                               point offset) {
-  const auto drop = [this, held = std::weak_ptr(object)](point finger) {
+  const auto drop = [this, held = std::weak_ptr(object)](point) {
     const auto dropped = held.lock();
-    if (const auto place = landing_place(*dropped, finger)) return fly_to_car(dropped, *place);
+    if (const auto place = landing_place(*dropped)) return fly_to_car(dropped, *place);
     fly_to_shelf(dropped);
   };
   start_drag(*object, touch, {.offset = offset, .on_drop = drop});
 }
 
-// In the car's placement space; absent when the decoration has missed the car.
+// In the car's placement space; absent when the decoration has missed the car. The foot is found
+// from where the decoration is, not from the finger, which may hold it anywhere: what is stored
+// is its middle, and that must lie where its foot touched the car.
 std::optional<constants::decoration_mount> decoration_studio::landing_place(
-    const decoration& object, point finger) const {
-  const point foot =
-      car.stickers->content_to_local(finger + constants::decoration_points[object.id]);
+    const decoration& object) const {
+  const point foot = car.stickers->content_to_local(object.local_to_content() +
+                                                    constants::decoration_points[object.id]);
   const auto mount = constants::decoration_coords(object.id, car.id);
   if (mount && point_in_circle(foot, mount->at, object.size.height)) return mount;
 

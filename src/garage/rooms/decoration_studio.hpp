@@ -19,8 +19,7 @@ class decoration_studio : public room {
  private:
   void pick_off(const touched_decoration& picked);
   void carry(const ref<decoration>& object, const touch_event& touch, point offset = {});
-  std::optional<constants::decoration_mount> landing_place(const decoration& object,
-                                                           point finger) const;
+  std::optional<constants::decoration_mount> landing_place(const decoration& object) const;
   void fly_to_car(const ref<decoration>& object, const constants::decoration_mount& place);
   void fly_to_shelf(const ref<decoration>& object);
 

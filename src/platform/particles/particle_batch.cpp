@@ -1,6 +1,7 @@
 #include "platform/particles/particle_batch.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/screen.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -31,6 +32,22 @@ void particle_batch::advance(std::vector<point>& endings) {
   }
   std::erase_if(particles_, [this](const particle& each) { return each.is_spent(*type_); });
   if (type_->removed_off_screen) remove_off_screen();
+  if (type_->area) wrap_into(*type_->area);
+}
+
+void particle_batch::wrap_into(const bounds& area) {
+  const affine to_screen = to_content();
+  const affine from_screen = to_screen.inverse();
+  const auto wrapped = [](double value, double low, double high) {
+    const double span = high - low;
+    return value - std::floor((value - low) / span) * span;
+  };
+  for (particle& each : particles_) {
+    const point seen = to_screen * each.position;
+    if (area.contains(seen)) continue;
+    each.position = from_screen * point{wrapped(seen.x, area.left, area.right),
+                                        wrapped(seen.y, area.top, area.bottom)};
+  }
 }
 
 void particle_batch::remove_off_screen() {

@@ -28,6 +28,7 @@ class particle_batch final : public display_object {
   void release() override { particles_.clear(); }
   texture* picture_for(const std::string& path);
   void remove_off_screen();
+  void wrap_into(const bounds& area);
 
   std::shared_ptr<const particle_type> type_;
   std::vector<particle> particles_;

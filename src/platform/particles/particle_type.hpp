@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct particle_type {
   std::weak_ptr<group> parent;
   milliseconds life = 1s;
   bool removed_off_screen = false;
+  /// In content units, where set: a particle that leaves this part of the screen comes back in at
+  /// its far side, so that it stays in view however the group it is drawn in moves.
+  std::optional<bounds> area;
 
   emission_shape shape = emission_shape::point;
   double emission_radius = 0;

@@ -78,8 +78,9 @@ void more_games_screen::add_top_bar(group& layer) {
   layer.add_image("cross_v3/white_bg.png", {edges.width(), bar_height}, {content_centre.x, bar_y});
   layer.add_image("cross_v3/tarvik.png", {70, 40},
                   {edges.left + grid_.left() + 41, edges.top + 20});
-  image& button =
-      *layer.add_image("cross_v3/close_button.png", {38, 38}, {edges.right - 29, bar_y - 3});
+  // Clear of a notch, where a finger could not press it.
+  const double right = edges.right - game.utils.get_safe_offset();
+  image& button = *layer.add_image("cross_v3/close_button.png", {38, 38}, {right - 29, bar_y - 3});
   on_press(button, enabled_, [this, &button] { press_close(button); });
 }
 
