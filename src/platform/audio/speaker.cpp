@@ -4,13 +4,16 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 
 #include "platform/audio/sound_file.hpp"
+#include "platform/device/log.hpp"
 #include "platform/workers.hpp"
 
 namespace zumbelo {
@@ -27,6 +30,16 @@ constexpr std::array<ALCint, 11> loopback_format{
     ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
     0};
 // clang-format on
+
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Looking for a sound card that is not there makes ALSA and OpenAL write a dozen lines of their
+// own, which would bury the game's log. The game says it once, in its own words, instead. A
+// developer may still ask OpenAL to speak through ALSOFT_LOGLEVEL.
+void keep_the_sound_libraries_quiet() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(say_nothing);
+}
 
 ALuint upload(const pcm& sound) {
   std::vector<std::int16_t> samples(sound.samples.size());
@@ -72,8 +85,12 @@ struct speaker::parts {
 std::unique_ptr<speaker> speaker::open(int voices, bool loopback) {
   auto opened = std::make_unique<parts>();
   opened->loopback = loopback;
+  keep_the_sound_libraries_quiet();
   opened->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-  if (!opened->device) return nullptr;
+  if (!opened->device) {
+    log_line("No sound: there is no sound card to play on.");
+    return nullptr;
+  }
   opened->context.reset(alcCreateContext(
       opened->device.get(), loopback ? loopback_format.data() : sound_card_format.data()));
   if (!opened->context || alcMakeContextCurrent(opened->context.get()) != ALC_TRUE) return nullptr;
