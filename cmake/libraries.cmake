@@ -7,7 +7,7 @@ find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image libpng libjpeg SDL2_ttf)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile alsa)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 
 # Makes the library zumbelo_NAME from every source under FOLDER but a program's main.cpp.

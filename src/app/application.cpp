@@ -55,8 +55,10 @@ void application::show_launch_picture() {
   platform.scenes().show_until_first_scene(std::move(picture));
 }
 
+// Only a debug build has a console to show it on; a shipped one keeps the log for what goes wrong.
 void application::announce() const {
   const settings& build = game_.tarvik_settings;
+  if (!build.debug) return;
   log_line(fmt::format("Xxxxxxxxxxxxx {} {}.{} - {} xxxxxxxxxxxxxX", build.appName,
                        build.app_version, to_string(build.targetPlatform).front(),
                        device::build_number()));

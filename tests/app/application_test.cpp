@@ -64,6 +64,16 @@ TEST(application, a_later_start_keeps_the_music_off_but_renews_reminders_and_lan
   EXPECT_EQ(app.game().curr_lang, &language_ger);
 }
 
+TEST(application, names_its_build_in_the_log_only_when_it_is_a_debug_build) {
+  for (const bool debug : {false, true}) {
+    test_runtime test;
+    testing::internal::CaptureStderr();
+    { const application app(test.platform, {.debug = debug}); }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("Zumbelo 1.29.p - "), debug ? 14 : std::string::npos) << log;
+  }
+}
+
 TEST(application, keeps_the_system_bars_hidden_on_android_from_level_19) {
   struct row {
     operating_system system;

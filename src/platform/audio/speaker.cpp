@@ -4,13 +4,16 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 
 #include "platform/audio/sound_file.hpp"
+#include "platform/device/log.hpp"
 #include "platform/workers.hpp"
 
 namespace zumbelo {
@@ -36,6 +39,16 @@ constexpr std::size_t stream_piece_frames = 11025;
 
 ALenum format_of(int channels) {
   return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Looking for a sound card that is not there makes ALSA and OpenAL write a dozen lines of their
+// own, which would bury the game's log. The game says it once, in its own words, instead. A
+// developer may still ask OpenAL to speak through ALSOFT_LOGLEVEL.
+void keep_the_sound_libraries_quiet() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(say_nothing);
 }
 
 ALuint upload(const pcm& sound) {
@@ -175,8 +188,12 @@ struct speaker::parts {
 std::unique_ptr<speaker> speaker::open(int voices, bool loopback) {
   auto opened = std::make_unique<parts>();
   opened->loopback = loopback;
+  keep_the_sound_libraries_quiet();
   opened->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-  if (!opened->device) return nullptr;
+  if (!opened->device) {
+    log_line("No sound: there is no sound card to play on.");
+    return nullptr;
+  }
   opened->context.reset(alcCreateContext(
       opened->device.get(), loopback ? loopback_format.data() : sound_card_format.data()));
   if (!opened->context || alcMakeContextCurrent(opened->context.get()) != ALC_TRUE) return nullptr;
