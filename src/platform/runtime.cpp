@@ -41,8 +41,9 @@ struct runtime::services {
   registration registered{platform, this};
 
   zumbelo::journal journal{platform};
-  file_writer writer{platform.options().write_behind};
   zumbelo::files files{platform.options(), &writer};
+  // After the files, so that what it still holds at the end is written while they are there.
+  file_writer writer{platform.options().write_behind};
   random_source random{platform.options().seed};
   wall_clock clock{platform};
   zumbelo::screen screen{platform.options()};
