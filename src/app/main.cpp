@@ -3,6 +3,7 @@
 
 #include "app/application.hpp"
 #include "app/options.hpp"
+#include "platform/device/stop_signals.hpp"
 #include "platform/window/window_loop.hpp"
 
 namespace zumbelo {
@@ -19,12 +20,15 @@ std::string default_documents_directory() {
 }
 
 int play(const launch_options& options) {
+  // Before any thread starts.
+  stop_signals stops;
   runtime_options device = options.device;
   if (device.documents_directory.empty())
     device.documents_directory = default_documents_directory();
   device.seed = std::random_device{}();
 
   runtime platform(device);
+  platform.exit_on(stops);
   const application game(platform, options.build);
   return run_in_window(platform);
 }

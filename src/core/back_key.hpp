@@ -9,9 +9,10 @@ inline bool has_back_key(const device& handset) {
   return handset.is_simulator() || handset.system() != operating_system::ios;
 }
 
-/// On the simulator "q" stands for it.
+/// Esc on a desktop stands for it, everywhere it exists; on the simulator "q" does too.
 inline bool is_back_key(const device& handset, const key_event& key) {
-  return has_back_key(handset) && key.name == (handset.is_simulator() ? "q" : "back");
+  return has_back_key(handset) &&
+         (key.name == "back" || (handset.is_simulator() && key.name == "q"));
 }
 
 }  // namespace zumbelo

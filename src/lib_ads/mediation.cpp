@@ -9,10 +9,8 @@
 
 namespace zumbelo {
 
-mediation::mediation(context& owner, parental_gate& link_gate, const lib_ads_config& config)
-    : game(owner),
-      link_gate_(link_gate),
-      provider_map_(provider_map(game.tarvik_settings, config)) {
+mediation::mediation(context& owner, parental_gate& links, const lib_ads_config& config)
+    : game(owner), link_gate(links), provider_map_(provider_map(game.tarvik_settings, config)) {
   autoinit_timer_ = tasks_.after(1s, [this] {
     tasks_.listen<system_event>([this](system_event event) { on_system_event(event.type); });
     init();
@@ -103,7 +101,7 @@ bool mediation::keeps(const hook& entry, bool has_placements) const {
 }
 
 std::unique_ptr<provider_lib> mediation::make_provider(std::string_view key) {
-  if (key == house_provider) return std::make_unique<lib_ads_tarvik>(utils, link_gate_);
+  if (key == house_provider) return std::make_unique<lib_ads_tarvik>(utils, link_gate);
   if (uses_simulated_ads()) return simulated.get_lib_ads_simulated_plugin(key);
   const network* found = find_network(key);
   return found ? found->make_adapter(utils, *found) : nullptr;

@@ -32,7 +32,7 @@ struct lib_ads_v2_event {
 /// itself a second after it is made, and again after a long absence.
 class mediation {
  public:
-  mediation(context& owner, parental_gate& link_gate, const lib_ads_config& config);
+  mediation(context& owner, parental_gate& links, const lib_ads_config& config);
 
   void init();
   void on_settings_updated();
@@ -50,6 +50,8 @@ class mediation {
   std::array<unit_player*, 4> units() { return {&banners, &interstitials, &videos, &panels}; }
 
   context& game;
+  /// Every link that a child can reach in an ad goes through it.
+  parental_gate& link_gate;
   bool initialized = false;
   /// `init` takes the simulator for a device.
   bool skip_simulator_check = false;
@@ -82,7 +84,6 @@ class mediation {
   void cancel_timers();
   void raise(const lib_ads_v2_event& event);
 
-  parental_gate& link_gate_;
   provider_keys provider_map_;
   helper_plugins helpers_{utils};
   bool configured_ = false;

@@ -11,6 +11,7 @@
 #include "platform/device/journal.hpp"
 #include "platform/device/log.hpp"
 #include "platform/device/plugins.hpp"
+#include "platform/device/stop_signals.hpp"
 #include "platform/display/display_tree.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/input/input.hpp"
@@ -80,6 +81,7 @@ runtime::~runtime() {
 }
 
 void runtime::step() {
+  heed_stop_signals();
   ++frame_;
   input().deliver();
   http().deliver();
@@ -102,6 +104,10 @@ void runtime::request_exit(int code) {
   if (exit_code_) return;
   exit_code_ = code;
   journal().record("exit", nlohmann::json::object());
+}
+
+void runtime::heed_stop_signals() {
+  if (stop_signals_ && stop_signals_->arrived()) request_exit();
 }
 
 void runtime::report_error(const std::exception& error) {

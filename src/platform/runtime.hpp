@@ -29,6 +29,7 @@ class renderer;
 class scene_manager;
 class scheduler;
 class screen;
+class stop_signals;
 class texture_store;
 class wall_clock;
 
@@ -74,6 +75,11 @@ class runtime {
   void request_exit(int code = 0);
   /// Set once the application has asked to end.
   std::optional<int> exit_code() const { return exit_code_; }
+  /// From now on these ask for the exit as the application does, from the next frame on. They
+  /// must outlive the platform.
+  void exit_on(stop_signals& signals) { stop_signals_ = &signals; }
+  /// Asks for the exit if a stop signal has arrived; for loops that wait without stepping.
+  void heed_stop_signals();
 
   const runtime_options& options() const { return options_; }
 
@@ -114,6 +120,7 @@ class runtime {
   std::int64_t frame_ = 0;
   std::optional<int> exit_code_;
   bool reporting_error_ = false;
+  stop_signals* stop_signals_ = nullptr;
   // A plain pointer, because services still reach each other while they are being torn down.
   services* services_ = nullptr;
 };

@@ -17,6 +17,10 @@ const modal_overlay* topmost_overlay(runtime& platform) {
 
 }  // namespace
 
+bool is_overlay_open(runtime& platform) {
+  return topmost_overlay(platform) != nullptr;
+}
+
 modal_overlay::modal_overlay(context& owner) : base_object(owner) {
   game.KEY_EVENT_BLOCKED = true;
   listen<key_event>([this](const key_event& event) { return key(event); });
@@ -31,7 +35,7 @@ ref<rectangle> modal_overlay::add_backdrop(color fill) {
 }
 
 void modal_overlay::release() {
-  game.KEY_EVENT_BLOCKED = topmost_overlay(platform) != nullptr;
+  game.KEY_EVENT_BLOCKED = is_overlay_open(platform);
   base_object::release();
 }
 

@@ -25,6 +25,9 @@ class modal_overlay : public base_object {
   bool key(const key_event& event);
 };
 
+/// Whether any overlay is on the screen.
+bool is_overlay_open(runtime& platform);
+
 /// Makes an overlay on top of the stage. A constructor that starts with the context gets it.
 template <std::derived_from<modal_overlay> Overlay, class... Args>
 ref<Overlay> open_overlay(context& game, Args&&... args) {

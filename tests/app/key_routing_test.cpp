@@ -73,10 +73,11 @@ TEST(key_routing, a_debug_build_announces_keys_unless_a_modal_screen_has_them) {
   }
 }
 
-TEST(key_routing, on_the_simulator_q_goes_back_and_m_mutes) {
+TEST(key_routing, on_the_simulator_esc_and_q_go_back_and_m_mutes) {
   two_scenes test(/*debug=*/true, /*simulator=*/true);
   test.press("q");
-  EXPECT_EQ(test.heard, "a");
+  EXPECT_TRUE(test.press("back"));
+  EXPECT_EQ(test.heard, "aa");
   for (const double volume : {0.0, 1.0}) {
     EXPECT_TRUE(test.press("m"));
     EXPECT_EQ(test.platform.audio().master_volume(), volume);

@@ -100,9 +100,10 @@ struct house_ads {
     return reports.at(reports.size() - 1);
   }
 
+  /// Each layout under a version of its own, so that none is taken from the cache.
   house_ad_status show(const json& layout) {
     maker.layout = layout;
-    maker.creative["tpl_version"] = 4;
+    maker.creative["tpl_version"] = ++template_version;
     maker.publish();
     load();
     adapter.show_interstitial({});
@@ -118,6 +119,7 @@ struct house_ads {
   lib_ads_tarvik adapter{utils, game.game().parental_gate};
   std::vector<TarvikAdsEvent> reports;
   std::vector<unit_event> answers;
+  int template_version = 3;
   scope listener{game.platform()};
 };
 
@@ -372,9 +374,40 @@ TEST(house_ad_view, an_item_keeps_its_touch_and_sound_fields_when_another_is_of_
 
 TEST(house_ad_view, can_be_left_on_a_device_without_a_back_key_whatever_the_template) {
   house_ads ads({"--store", "itunes"});
-  ads.show(json::object());
-  ads.game.press("close_button.png");
-  EXPECT_EQ(ads.reports.back().status, closed);
+  const json usual = ads.maker.layout;
+  const auto with_cross = [&](const json& change, const json& more_items = json::object()) {
+    json layout = usual;
+    layout["items"]["cross"].update(change);
+    layout["items"].update(more_items);
+    return layout;
+  };
+  const struct {
+    const char* name;
+    json layout;
+    bool reachable;
+  } cases[]{
+      {"a close item in sight", usual, true},
+      {"no close item", json::object(), false},
+      {"off the screen", with_cross({{"x", 2000}}), false},
+      {"hidden", with_cross({{"custom_params", {{"visible", false}}}}), false},
+      {"at alpha 0", with_cross({{"custom_params", {{"alpha", 0}}}}), false},
+      {"under a blocking item",
+       with_cross(json::object(), {{"lid",
+                                    {{"type", "rect"},
+                                     {"w", 60},
+                                     {"h", 60},
+                                     {"x", 200},
+                                     {"z", 3},
+                                     {"touch_id", "block"}}}}),
+       false},
+  };
+  for (const auto& [name, layout, reachable] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(ads.show(layout), displayed);
+    EXPECT_EQ(ads.game.shows("close_button.png"), !reachable);
+    ads.game.press(reachable ? cross : "close_button.png");
+    EXPECT_EQ(ads.reports.back().status, closed);
+  }
 }
 
 }  // namespace

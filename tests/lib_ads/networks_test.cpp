@@ -95,7 +95,9 @@ const std::vector<network_case> networks{
      .banner = "isLoaded(banner,{yAlign:top}) isLoaded(banner) show(banner,{yAlign:top}) "
                "hide(banner) hide(banner)",
      .interstitial_words = {{"displayed", "displayed"}, {"closed", "closed"}},
-     .rewarded_words = {{"playbackBegan", "displayed"}, {"playbackEnded", "ended+"}},
+     .rewarded_words = {{"playbackBegan", "displayed"},
+                        {"playbackEnded", "ended+"},
+                        {"closed", "closed"}},
      .debug_buttons = 11,
      .plugin = "plugin.appodeal"},
     {.key = "avocarrot",

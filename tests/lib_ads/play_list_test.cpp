@@ -198,6 +198,22 @@ TEST(rewarded_videos, report_a_reward_once_and_reload_however_they_end) {
   }
 }
 
+TEST(rewarded_videos, go_on_to_the_next_network_after_a_video_left_early_on_any) {
+  for (const char* network : {"admob", "appodeal", "vungle"}) {
+    SCOPED_TRACE(network);
+    ads_rig rig;
+    rig.load(
+        document_of({hook_of(network, "rewarded_video"), hook_of("unityads", "rewarded_video")}));
+    rig.warm_up();
+    ASSERT_TRUE(rig.core->videos.show_video());
+    rig.wait(1s);
+    rig.tap(rig.find_text("X").value());
+    rig.wait(1s);
+    EXPECT_EQ(rig.rewards, std::vector{false});
+    EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+  }
+}
+
 TEST(rewarded_videos, one_that_has_expired_is_loaded_again_once_when_asked_for) {
   ads_rig rig;
   rig.load_scripted(document_of({hook_of("admob", "rewarded_video")}));
@@ -250,12 +266,17 @@ TEST(house_banner, takes_only_a_plain_name_and_a_whole_picture) {
     std::string name;
     bool whole;
     std::size_t requests;
+    bool gated = false;
   };
-  for (const served& each : {served{"boats", true, 2}, {"boats", false, 2}, {"../up", true, 1}}) {
+  for (const served& each : {served{"boats", true, 2},
+                             {"boats", false, 2},
+                             {"../up", true, 1},
+                             {"boats", true, 2, true}}) {
     loopback_server server;
     build_choice build = with_banners;
     build.overrides.insert(build.overrides.end(),
                            {{"web_host", server.host()}, {"network_mode", "http://"}});
+    if (each.gated) build.overrides.emplace_back("parental_gate", "true");
     // A squarer screen than the picture's, which must not cut off its ends.
     ads_rig rig{build, [](runtime_options& device) { device.screen_width_px = 1024; }};
     const std::string file = each.name + "_landscape-hd.png";
@@ -273,6 +294,9 @@ TEST(house_banner, takes_only_a_plain_name_and_a_whole_picture) {
     EXPECT_EQ(server.requests().size(), each.requests);
     EXPECT_EQ(rig.platform.files().exists(file), appears);
     rig.tap({240, 20});
+    // The link waits behind the parental gate.
+    EXPECT_EQ(rig.gate.is_open(), appears && each.gated);
+    if (each.gated) continue;
     const auto opened = take_journal(rig.platform, "open_url");
     ASSERT_EQ(opened.size(), appears ? 1u : 0u);
     if (appears) {

@@ -86,6 +86,12 @@ void child_program::kill() {
   reap();
 }
 
+int child_program::stop(int signal) {
+  ::kill(process_, signal);
+  const int status = reap();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string child_program::error_output() const {
   std::ifstream file(scratch_ / error_file);
   return {std::istreambuf_iterator<char>(file), {}};

@@ -26,6 +26,8 @@ class child_program {
   int finish();
   /// Stops it dead, wherever it is.
   void kill();
+  /// Sends it the signal and gives its exit code once it has ended; -1 when the signal ended it.
+  int stop(int signal);
   std::string error_output() const;
 
  private:

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -114,6 +116,23 @@ TEST_F(a_killed_game, keeps_a_whole_painting) {
     const auto painting = disk.read(fmt::format("car_snapshot_{}_{}.png", car_count, number));
     EXPECT_FALSE(decode_picture(painting.value_or("")).empty()) << number;
   }
+}
+
+TEST_F(a_killed_game, that_is_asked_to_stop_ends_in_good_order_and_keeps_its_paint) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const auto before = stored().cars[car_count].snapshot;
+    start("game_customization");
+    // Too soon after the stroke for the paint to have been saved on its own.
+    run({"touch down 200 150", "touch move 280 160", "touch up 280 160"});
+    EXPECT_EQ(game->stop(signal), 0) << game->error_output();
+    EXPECT_NE(stored().cars[car_count].snapshot, before);
+  }
+
+  // In the middle of a command, too.
+  start("game_customization");
+  game->send("wait 600000");
+  EXPECT_EQ(game->stop(SIGTERM), 0) << game->error_output();
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/device/temporary_directory.hpp"
+#include "platform/units.hpp"
 #include "play/child_program.hpp"
 
 namespace zumbelo {
@@ -45,6 +50,21 @@ TEST(programs, leave_no_leak_behind_where_an_x_display_is_set_but_no_session_bus
     EXPECT_EQ(drive.receive()["ok"], true) << command;
   }
   EXPECT_EQ(drive.finish(), 0) << drive.error_output();
+}
+
+TEST(programs, the_game_in_a_window_ends_in_good_order_when_a_signal_asks) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const temporary_directory documents;
+    child_program game({"zumbelo", "--data", documents.path()}, {"SDL_VIDEODRIVER=offscreen"});
+    // The session is stored half a second after the start, long after the signals are taken in.
+    for (int tries = 0; tries < 400 && !std::filesystem::exists(documents / "session.dat");) {
+      ++tries;
+      std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(std::filesystem::exists(documents / "session.dat")) << game.error_output();
+    EXPECT_EQ(game.stop(signal), 0) << game.error_output();
+  }
 }
 
 }  // namespace

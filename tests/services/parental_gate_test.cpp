@@ -51,6 +51,21 @@ TEST(parental_gate, in_the_ad_free_ios_build_only_the_right_answer_leads_outside
             "https://www.tarvik.invalid/privacy-policy.shtml");
 }
 
+TEST(parental_gate, closes_on_esc_and_on_q_on_the_simulator_and_the_menu_hears_neither) {
+  for (const char* key : {"back", "q"}) {
+    SCOPED_TRACE(key);
+    test_game game({"--simulator", "--set", "parental_gate=true"});
+    game.game().parental_gate.show_dialog();
+    game.wait(500ms);
+    game.key(key, key_phase::down);
+    game.key(key, key_phase::up);
+    game.wait(500ms);
+    EXPECT_FALSE(game.shows(panel));
+    EXPECT_FALSE(game.game().KEY_EVENT_BLOCKED);
+    EXPECT_TRUE(game.events("alert").empty());
+  }
+}
+
 TEST_F(open_gate, the_keypad_keeps_two_digits_erases_and_ignores_a_finger_that_slides_off) {
   for (const char* key : {"back", "1", "2", "3", "back", "7"}) {
     game.press(fmt::format("parental_gate/{}.png", key), 0ms);

@@ -126,6 +126,39 @@ TEST(privacy_notice, the_gate_that_it_opens_lies_wholly_over_it_until_the_gate_c
   EXPECT_EQ(game.tree().back().text, "Three");
 }
 
+TEST(privacy_notice, steps_back_for_the_more_games_screen_whose_close_button_then_works) {
+  constexpr const char* screen_close = "cross_v3/close_button.png";
+  for (const char* size : {"1136x640", "1024x768"}) {
+    for (const char* text : {"One", "One\\nTwo", "One\\nTwo\\nThree"}) {
+      SCOPED_TRACE(fmt::format("{} with {}", size, text));
+      maker_servers maker;
+      maker.serve_json("/c/tarvik_rc.php", {{"success", true}, {"mg", 1}});
+      maker.serve_json(path, {{"t", text}});
+      auto game = maker.start({"--size", size});
+      let_notice_appear(game);
+      game.wait(400ms);
+      game.press("more_tarvik_games.png", 500ms);
+      game.settle();
+      game.wait(600ms);
+      const auto drawn = game.tree();
+      const auto depth = [&](std::string_view name) {
+        return std::ranges::find_if(drawn,
+                                    [&](const screen_node& node) {
+                                      return node.text == name || node.image.ends_with(name);
+                                    }) -
+               drawn.begin();
+      };
+      EXPECT_LT(depth("One"), depth(screen_close));
+
+      game.tap(game.find(screen_close).centre());
+      game.wait(1s);
+      EXPECT_FALSE(game.shows(screen_close));
+      EXPECT_TRUE(game.events("alert").empty());
+      EXPECT_TRUE(game.shows("One"));
+    }
+  }
+}
+
 TEST(privacy_notice, opens_no_local_address_and_is_not_seen_until_the_service_has_heard_so) {
   maker_servers maker;
   maker.serve_with(path, [](const loopback_server::request& asked) {

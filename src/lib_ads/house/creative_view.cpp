@@ -5,6 +5,7 @@
 #include "core/back_key.hpp"
 #include "core/text.hpp"
 #include "platform/display/display.hpp"
+#include "platform/input/hit_test.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/texture_store.hpp"
 #include "services/gate/parental_gate.hpp"
@@ -15,6 +16,17 @@ namespace {
 // What one ad may cost, whatever its template asks for.
 constexpr std::size_t picture_memory = std::size_t{64} << 20;
 constexpr int most_effects = 4;
+/// Points tried across a close item, each way, to find a place where a finger reaches it.
+constexpr int reach_probes = 5;
+
+bool is_seen(const display_object& object, const display_object& view) {
+  double alpha = 1;
+  for (const display_object* at = &object; at && at != &view; at = at->parent()) {
+    if (!at->visible) return false;
+    alpha *= at->alpha;
+  }
+  return alpha > 0;
+}
 
 }  // namespace
 
@@ -110,13 +122,33 @@ void creative_view::dress(display_object& object, const template_item& item) {
   object.visible = item.custom.visible.value_or(object.visible);
 }
 
-// Without a back key, a template that lacks a close item would hold the game for good.
+// Without a back key, a template whose close item a child cannot see or reach would hold the game
+// for good.
 void creative_view::add_way_out(extent screen_size) {
-  const auto closes = [](const auto& entry) { return entry.second == touch_id::close; };
-  if (has_back_key(platform.device()) || std::ranges::any_of(touch_ids_, closes)) return;
+  const auto reachable = [&](const auto& entry) {
+    return entry.second == touch_id::close && can_be_touched(*entry.first, screen_size);
+  };
+  if (has_back_key(platform.device()) || std::ranges::any_of(touch_ids_, reachable)) return;
   const point corner{screen_size.width / 2 - 29 - game.utils.get_safe_offset(),
                      24 - screen_size.height / 2};
   set_touch_id(*add_image("cross_v3/close_button.png", {38, 38}, corner), touch_id::close);
+}
+
+// Somewhere on the screen, nothing that takes touches lies over it. The view is still at the
+// origin while it is built, so its own coordinates are the screen's, from its centre.
+bool creative_view::can_be_touched(const display_object& object, extent screen_size) {
+  if (!is_seen(object, *this)) return false;
+  const bounds box = object.content_bounds().overlap(bounds::around({}, screen_size));
+  if (box.is_empty()) return false;
+  for (int column = 0; column < reach_probes; ++column) {
+    for (int row = 0; row < reach_probes; ++row) {
+      const point probe{box.left + box.width() * (column + 0.5) / reach_probes,
+                        box.top + box.height() * (row + 0.5) / reach_probes};
+      const auto heard_by = touch_path(*this, probe);
+      if (!heard_by.empty() && heard_by.front().get() == &object) return true;
+    }
+  }
+  return false;
 }
 
 void creative_view::set_touch_id(display_object& object, touch_id id) {

@@ -25,6 +25,7 @@ class creative_view : public modal_overlay {
   group& parent_for(const template_item& item);
   void dress(display_object& object, const template_item& item);
   void add_way_out(extent screen_size);
+  bool can_be_touched(const display_object& object, extent screen_size);
 
   void set_touch_id(display_object& object, touch_id id);
   void touch(display_object& object, const touch_event& event);

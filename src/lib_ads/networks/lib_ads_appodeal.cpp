@@ -96,6 +96,9 @@ network appodeal_network() {
                         {ad_unit::video, noads, "failed"},
                         {ad_unit::video, displayed, "playbackBegan"},
                         {ad_unit::video, finished, "playbackEnded"},
+                        // Without it, a video left early would end nowhere, and the list would
+                        // wait for it for good.
+                        {ad_unit::video, closed, "closed"},
                         {ad_unit::video, error, unreported},
                         {ad_unit::video, aborted, unreported}},
           .status_field = "phase",

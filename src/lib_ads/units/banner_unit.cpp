@@ -9,7 +9,7 @@ namespace zumbelo {
 banner_unit::banner_unit(mediation& owner)
     : uncapped_unit(owner, ad_unit::banner),
       tarvik_banner_disabled(game.tarvik_settings.tarvik_banner_disabled),
-      tarvik_banner_(game, owner.data) {
+      tarvik_banner_(game, owner.data, owner.link_gate) {
   tasks.listen<privacy_notice_event>([this](privacy_notice_event notice) {
     keep_banner_hidden = notice.shown;
     show_admob_banner(!notice.shown);

@@ -9,6 +9,7 @@
 #include "platform/display/display.hpp"
 #include "platform/net/http_client.hpp"
 #include "services/downloaded_image.hpp"
+#include "services/gate/parental_gate.hpp"
 
 namespace zumbelo {
 namespace {
@@ -19,8 +20,8 @@ constexpr std::chrono::seconds data_lifetime = 24h;
 
 }  // namespace
 
-house_banner::house_banner(context& game, lib_ads_data& data)
-    : game_(game), data_(data), tasks_(game.platform) {}
+house_banner::house_banner(context& game, lib_ads_data& data, parental_gate& gate)
+    : game_(game), data_(data), gate_(gate), tasks_(game.platform) {}
 
 void house_banner::show(bool at_bottom) {
   at_bottom_ = at_bottom;
@@ -115,7 +116,9 @@ void house_banner::open_store_page() {
   game_.utils.logEvent("crosspromo_banner", to_string(build.targetPlatform),
                        build.more_games_app_id);
   const char* scheme = build.targetPlatform == app_store::windows ? "zune:" : "https://";
-  game_.platform.device().open_url(scheme + banner_->url);
+  gate_.show_dialog(tasks_, {.success_callback = [this, page = scheme + banner_->url] {
+                      game_.platform.device().open_url(page);
+                    }});
 }
 
 }  // namespace zumbelo

@@ -13,11 +13,12 @@ struct context;
 struct http_response;
 class image;
 class lib_ads_data;
+class parental_gate;
 
 /// A banner for another of the maker's games, chosen by the maker's server once a day.
 class house_banner {
  public:
-  house_banner(context& game, lib_ads_data& data);
+  house_banner(context& game, lib_ads_data& data, parental_gate& gate);
 
   /// Appears once its data and its picture are there.
   void show(bool at_bottom);
@@ -42,6 +43,7 @@ class house_banner {
 
   context& game_;
   lib_ads_data& data_;
+  parental_gate& gate_;
   std::optional<banner_data> banner_;
   bool at_bottom_ = false;
   bool download_tried_ = false;

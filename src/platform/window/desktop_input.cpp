@@ -25,9 +25,11 @@ void desktop_input::poll() {
 }
 
 void desktop_input::wait_for_resume() {
+  // Now and then, to hear a stop signal too.
+  constexpr int patience_ms = 100;
   platform_.input().deliver();
-  for (SDL_Event event; suspended_ && !platform_.exit_code() && SDL_WaitEvent(&event);) {
-    translate(event);
+  for (SDL_Event event; suspended_ && !platform_.exit_code(); platform_.heed_stop_signals()) {
+    if (SDL_WaitEventTimeout(&event, patience_ms)) translate(event);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/net/http_client.hpp"
 #include "platform/time/event_bus.hpp"
 #include "services/gate/parental_gate.hpp"
+#include "services/modal_overlay.hpp"
 #include "services/notice/notice_banner.hpp"
 
 namespace zumbelo {
@@ -100,8 +101,10 @@ void lib_gdpr_notice::show(const notice_params& params) {
       game_, game_.platform.stage(), params,
       notice_callbacks{.on_shown = [this, notify] { on_shown(notify); },
                        .on_tap = [this, url = params.privacy_url] { offer_privacy_policy(url); },
-                       // The gate is asked for from the banner, and must be seen whole.
-                       .gives_way = [this] { return gate_.is_open(); }});
+                       // The gate that the banner asks for, the more-games screen and any other
+                       // screen over the game must be seen and reached whole, their close
+                       // buttons above all.
+                       .gives_way = [this] { return is_overlay_open(game_.platform); }});
   banner->when_destroyed([this, notify] { on_gone(notify); });
   notice_ = banner;
 }

@@ -19,7 +19,7 @@ struct notice_params {
 struct notice_callbacks {
   std::function<void()> on_shown;
   std::function<void()> on_tap;
-  /// While true, the banner leaves the front to what the tap opened over it.
+  /// While true, the banner leaves the front to the screen that lies over the game.
   std::function<bool()> gives_way;
 };
 
