@@ -29,6 +29,7 @@ class car_paint {
   ref<image> draw_tint(group& parent) const;
   int next_picture_number() const;
   std::string picture_name(int number) const;
+  bool is_own_painting(int number) const;
   void sample_eye_tint();
 
   car_base& car_;
