@@ -125,6 +125,8 @@ void forget_peak() {
 TEST_F(a_car, keeps_within_its_memory_whatever_the_size_of_its_painting) {
   record.snapshot = 4;
   const extent largest = make()->parts().size * 2;
+  // Drawing the first time starts OpenGL, which takes memory of its own.
+  platform.renderer().read_screen();
   const pixel_size own{static_cast<int>(std::ceil(largest.width)),
                        static_cast<int>(std::ceil(largest.height))};
   for (const pixel_size size : {own, pixel_size{largest_picture_px, largest_picture_px}}) {
