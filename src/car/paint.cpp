@@ -1,12 +1,14 @@
 #include "car/paint.hpp"
 
 #include <atomic>
+#include <cmath>
 
 #include "core/set_mask.hpp"
 #include "platform/device/file_writer.hpp"
 #include "platform/device/files.hpp"
 #include "platform/device/log.hpp"
 #include "platform/display/canvas.hpp"
+#include "platform/render/picture_file.hpp"
 #include "platform/time/event_bus.hpp"
 
 namespace zumbelo {
@@ -14,6 +16,8 @@ namespace {
 
 /// From the eye's centre to a spot where the paint shows through, unshaded.
 constexpr point beside_eye{-10, 15};
+/// Of the sharpest screens, on which a painting is saved at its largest.
+constexpr double most_pixels_per_unit = 2;
 
 enum class picture_write { pending, written, failed };
 
@@ -26,7 +30,7 @@ car_paint::car_paint(car_base& owner) : car_(owner) {
 
 ref<image> car_paint::draw_tint(group& parent) const {
   const car_progress& record = car_.record();
-  if (record.snapshot && !record.disable_snapshot) {
+  if (record.snapshot && !record.disable_snapshot && is_own_painting(*record.snapshot)) {
     auto painting =
         parent.add<image>(picture_name(*record.snapshot), car_.parts().size, directory::documents);
     if (painting->is_loaded()) return painting;
@@ -35,6 +39,15 @@ ref<image> car_paint::draw_tint(group& parent) const {
   auto plain = parent.add_image(car_.art("_tint.png"), car_.parts().size);
   plain->fill = constants::colors[record.tint].fill();
   return plain;
+}
+
+// A picture larger than the game saves is none of its paintings, and could cost the game far more
+// memory than any car.
+bool car_paint::is_own_painting(int number) const {
+  const auto file = car_.platform.files().read(picture_name(number));
+  const auto size = file ? size_of_picture(*file) : std::nullopt;
+  const extent most = car_.parts().size * most_pixels_per_unit;
+  return size && size->width <= std::ceil(most.width) && size->height <= std::ceil(most.height);
 }
 
 // The stored paint is drawn in at once, so there is never a blank canvas that could be saved.

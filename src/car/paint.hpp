@@ -35,6 +35,7 @@ class car_paint {
   int next_picture_number() const;
   std::function<void()> take_back(int number) const;
   std::string picture_name(int number) const;
+  bool is_own_painting(int number) const;
   void sample_eye_tint();
 
   car_base& car_;
