@@ -29,10 +29,11 @@ struct island_report {
   double percent_finished() const { return 100 - 100.0 * std::ssize(failures) / runs; }
 };
 
-/// Every level with every car and both engines. The level maker never sees these sloppy runs.
-island_report drive_island(int island, driving_style style, int rounds = 1) {
+/// Every level with every car and both engines (a child's with the first). The level maker never
+/// sees these sloppy runs, nor a round after the first.
+island_report drive_island(int island, driving_style style, int rounds = 1, int first_round = 0) {
   std::vector<trial> trials;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = first_round; round < first_round + rounds; ++round) {
     for (int level = 1; level <= levels_per_island; ++level) {
       std::ranges::copy(trials_of(island, level, style, round), std::back_inserter(trials));
     }
@@ -67,6 +68,29 @@ TEST_P(shipped_island, forgives_a_sloppy_driver) {
       << testing::PrintToString(report.failures);
 }
 
+/// Islands whose levels have not yet all been made again for a child. Their figures are printed,
+/// and the test says that it was skipped; the list is to shrink to nothing.
+constexpr std::array<int, 2> child_pending{9, 10};
+constexpr std::array<int, 5> sloppy_child_pending{3, 6, 8, 9, 10};
+
+// The gas held down all the way, and a tap before each gap: no jump for a fuel can.
+TEST_P(shipped_island, is_finished_by_a_child_in_every_car) {
+  const island_report report = drive_island(GetParam(), driving_style::child);
+  if (std::ranges::count(child_pending, GetParam()) > 0 && !report.failures.empty()) {
+    GTEST_SKIP() << "not yet made for a child: " << testing::PrintToString(report.failures);
+  }
+  EXPECT_THAT(report.failures, testing::IsEmpty());
+}
+
+TEST_P(shipped_island, forgives_a_sloppy_child) {
+  if (is_sample) GTEST_SKIP() << "a sample gives no percentage";
+  const island_report report = drive_island(GetParam(), driving_style::sloppy_child, 2, 1);
+  if (std::ranges::count(sloppy_child_pending, GetParam()) > 0 && report.percent_finished() < 95) {
+    GTEST_SKIP() << "not yet made for a sloppy child: " << report.percent_finished() << " %";
+  }
+  EXPECT_GE(report.percent_finished(), 95) << testing::PrintToString(report.failures);
+}
+
 TEST(levels, the_first_island_needs_nothing_but_the_gas) {
   EXPECT_THAT(drive_island(1, driving_style::gas_alone).failures, testing::IsEmpty());
 }
@@ -86,10 +110,35 @@ TEST(levels, each_shows_its_features_and_together_they_show_the_whole_catalogue)
       EXPECT_TRUE(shows_its_features(track, definition)) << level_file_name(island, level);
       shown.merge(contents_of(track));
       shown.insert(definition.sky_item->name);
+      // Fog is drawn while a track is made, and never kept in its file.
+      if (!definition.fog.empty()) shown.insert("fog");
     }
   }
   for (const element_kind& kind : element_catalogue()) {
     EXPECT_TRUE(shown.contains(kind.name)) << kind.name;
+  }
+}
+
+// A cluster close behind the last balloons would not be drawn, and the level would lack it.
+TEST(levels, every_recorded_cluster_is_drawn_and_no_fog_stands_behind_the_road) {
+  test_game game;
+  for (int island = 1; island <= island_count; ++island) {
+    for (int level = 1; level <= levels_per_island; ++level) {
+      SCOPED_TRACE(level_file_name(island, level));
+      double last_balloons_x = 0;
+      for (const hill_record& hill : shipped_track(game, island, level)) {
+        if (hill.bubbles) {
+          EXPECT_GT(hill.bubbles->x - last_balloons_x, 500);
+        }
+        if (hill.balloons) {
+          EXPECT_GT(hill.balloons->x - last_balloons_x, 1000);
+          last_balloons_x = hill.balloons->x;
+        }
+        if (hill.back_element) {
+          EXPECT_NE(hill.back_element->kind->name, "fog");
+        }
+      }
+    }
   }
 }
 

@@ -16,6 +16,18 @@ constexpr point gas_pedal{400, 200};
 
 constexpr milliseconds patience = 180s;
 constexpr milliseconds worst_timing = 150ms;
+
+/// How a sloppy driver works the gas: how late it starts, how long it holds the pedal and how long
+/// it lets go.
+struct slip_timing {
+  milliseconds starts_late_most;
+  milliseconds holds_least, holds_most;
+  milliseconds lets_go_least, lets_go_most;
+};
+/// A child is on the gas from the start, but its finger slips off for longer.
+constexpr slip_timing grown_up_slips{2s, 2s, 8s, 100ms, 500ms};
+constexpr slip_timing child_slips{0ms, 2s, 8s, 100ms, 1s};
+
 /// How long before the edge of a gap, and before a high can, a jump is best.
 constexpr milliseconds gap_lead = 200ms;
 constexpr milliseconds can_lead = 300ms;
@@ -47,7 +59,7 @@ point jump_button(driver& game) {
 }
 
 /// In the order in which the car meets them.
-std::vector<jump_cue> read_track(const race& played) {
+std::vector<jump_cue> read_track(const race& played, bool jumps_for_cans) {
   std::vector<jump_cue> cues;
   int index = 0;
   for (const hill_record& hill : played.track().records()) {
@@ -59,7 +71,7 @@ std::vector<jump_cue> read_track(const race& played) {
     }
     for (const auto& spot : lay_out_pickups(hill, shape, index, played.island, played.definition)) {
       const double height = shape.segment(spot.segment).mid_y() - spot.at.y;
-      if (!spot.is_coin && height > reach_without_jump)
+      if (jumps_for_cans && !spot.is_coin && height > reach_without_jump)
         cues.push_back({spot.at.x, can_lead, false});
     }
   }
@@ -71,7 +83,7 @@ class autopilot {
   autopilot(driver& game, driving_style style, std::uint64_t seed)
       : game_(game), style_(style), random_(seed) {
     if (is_sloppy()) {
-      gas_changes_at_ = now() + some_time(0ms, 2s);
+      gas_changes_at_ = now() + some_time(0ms, slips().starts_late_most);
       for (jump_cue& cue : cues_) cue.lead += some_time(-worst_timing, worst_timing);
     }
   }
@@ -98,7 +110,13 @@ class autopilot {
   }
 
  private:
-  bool is_sloppy() const { return style_ == driving_style::sloppy; }
+  bool is_sloppy() const {
+    return style_ == driving_style::sloppy || style_ == driving_style::sloppy_child;
+  }
+  bool is_child() const {
+    return style_ == driving_style::child || style_ == driving_style::sloppy_child;
+  }
+  const slip_timing& slips() const { return is_child() ? child_slips : grown_up_slips; }
   milliseconds now() const { return game_.platform().time(); }
   double x() const { return race_.chassis().x; }
   milliseconds some_time(milliseconds least, milliseconds most) {
@@ -113,14 +131,19 @@ class autopilot {
   void work_gas() {
     if (now() < gas_changes_at_) return;
     hold(gas_finger, gas_pedal, holds_gas_, !holds_gas_);
-    gas_changes_at_ = !is_sloppy() ? milliseconds::max()
-                      : holds_gas_ ? now() + some_time(2s, 8s)
-                                   : now() + some_time(100ms, 500ms);
+    if (!is_sloppy()) {
+      gas_changes_at_ = milliseconds::max();
+    } else {
+      const slip_timing& slip = slips();
+      gas_changes_at_ = now() + (holds_gas_ ? some_time(slip.holds_least, slip.holds_most)
+                                            : some_time(slip.lets_go_least, slip.lets_go_most));
+    }
   }
 
   void work_jump() {
     if (style_ == driving_style::gas_alone) return;
-    const bool is_wanted = is_stuck() || is_at_cue();
+    // A child does not know that a jump frees a stuck car.
+    const bool is_wanted = (!is_child() && is_stuck()) || is_at_cue();
     hold(jump_finger, jump_button_, holds_jump_, is_wanted && !holds_jump_);
   }
 
@@ -146,7 +169,7 @@ class autopilot {
   random_source random_;
   const race& race_ = race_on_screen(game_);
   point jump_button_ = jump_button(game_);
-  std::vector<jump_cue> cues_ = read_track(race_);
+  std::vector<jump_cue> cues_ = read_track(race_, !is_child());
 
   bool holds_gas_ = false;
   bool holds_jump_ = false;

@@ -13,6 +13,10 @@ enum class driving_style {
   sloppy,
   /// Never jumps.
   gas_alone,
+  /// Holds the gas from the start to the finish and taps jump only before a gap, never for a can.
+  child,
+  /// The same, but taps up to 150 ms off and lets go of the gas for up to a second now and then.
+  sloppy_child,
 };
 
 struct race_result {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "race/track/clusters.hpp"
+
 namespace zumbelo {
 namespace {
 
@@ -21,10 +23,15 @@ std::vector<std::string_view> features_of(const level_def& definition) {
 
 std::multiset<std::string_view> contents_of(const level_file& track) {
   std::multiset<std::string_view> names;
+  // The race leaves out the clusters that lie too close behind the last balloons.
+  double last_balloons_x = 0;
   for (const hill_record& hill : track) {
     names.insert(to_string(hill.type));
-    if (hill.balloons) names.insert("balloon");
-    if (hill.bubbles) names.insert("bubbles");
+    if (hill.balloons && hill.balloons->x - last_balloons_x > balloon_room) {
+      names.insert("balloon");
+      last_balloons_x = hill.balloons->x;
+    }
+    if (hill.bubbles && hill.bubbles->x - last_balloons_x > bubble_room) names.insert("bubbles");
     for (const auto& item : {hill.obstacle, hill.back_tree, hill.front_tree, hill.back_element}) {
       if (item) names.insert(item->kind->name);
     }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "levels/generation.hpp"
 #include "levels/seed_search.hpp"
 #include "levels/text_file.hpp"
@@ -10,7 +12,8 @@ namespace {
 constexpr std::string_view usage = R"(Usage: zumbelo-levels OUT_DIR [--search | --recheck]
 Generates the level files from the seeds in tools/levels/seeds.txt.
   --search   first finds and records, for every level, the first seed that gives a fair track
-  --recheck  the same, but starts at the recorded seeds, so that fair tracks stay as they are)";
+  --recheck  the same, but starts at the recorded seeds, so that fair tracks stay as they are
+Both then tell for each island how many of a child's runs, in each of the four cars, finish.)";
 
 /// Far enough apart for no two levels to share a seed.
 seed_table first_seeds() {
@@ -23,18 +26,33 @@ seed_table first_seeds() {
   return seeds;
 }
 
-void make_levels(const std::filesystem::path& folder, std::string_view option) {
+/// False when a level has no fair track; the others are made all the same.
+bool make_levels(const std::filesystem::path& folder, std::string_view option) {
   keep_scratch_in_memory();
   std::filesystem::create_directories(folder);
   const std::string seeds_file = recorded_seeds_file();
   seed_table seeds = option == "--search" ? first_seeds() : read_seeds(seeds_file);
+  std::vector<std::string> unfair;
   if (!option.empty()) {
-    seeds = search_seeds(seeds);
+    auto found = search_seeds(seeds);
+    seeds = found.seeds;
+    unfair = std::move(found.unfair);
     write_seeds(seeds, seeds_file);
   }
   for (const auto& [name, text] : track_generator().generate_all(seeds)) {
     write_text_file(folder / name, text);
   }
+  if (option.empty()) return true;
+  const auto finishes = count_child_finishes(folder);
+  for (int island = 1; island <= island_count; ++island) {
+    fmt::print("island {}: {} of {} child runs finish\n", island, finishes[island],
+               levels_per_island * car_count);
+  }
+  if (!unfair.empty()) {
+    log_line(fmt::format("zumbelo-levels: no fair track for {}; they keep their seeds",
+                         fmt::join(unfair, ", ")));
+  }
+  return unfair.empty();
 }
 
 }  // namespace
@@ -48,8 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    make_levels(argv[1], option);
-    return 0;
+    return make_levels(argv[1], option) ? 0 : 1;
   } catch (const std::exception& error) {
     log_line(fmt::format("zumbelo-levels: {}", error.what()));
     return 1;

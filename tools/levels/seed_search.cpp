@@ -18,28 +18,51 @@ namespace fs = std::filesystem;
 /// Sloppy rounds below this one are never driven here, and so can judge the search's work.
 constexpr std::uint64_t first_search_round = 1000;
 constexpr int most_candidates = 2000;
+/// Stands for a level that has none; every searched seed is larger.
+constexpr std::uint64_t no_seed = 0;
 /// A track that a careful driver only just gets through is no good to a child.
 constexpr double fuel_reserve = 0.05;
+
+/// The game's resources, with other level files in place of the shipped ones: those of a folder,
+/// or none.
+class other_levels {
+ public:
+  explicit other_levels(const std::optional<fs::path>& levels = {}) {
+    for (const auto& entry : fs::directory_iterator(resources_beside_program())) {
+      const std::string name = entry.path().filename();
+      if (name != "levels") fs::create_symlink(entry.path(), folder_ / name);
+    }
+    if (levels) {
+      fs::create_directory_symlink(fs::absolute(*levels), folder_ / "levels");
+    } else {
+      fs::create_directory(folder_ / "levels");
+    }
+  }
+
+  const std::string& path() const { return folder_.path(); }
+  std::string operator/(const std::string& name) const { return folder_ / name; }
+
+ private:
+  temporary_directory folder_;
+};
 
 /// The game's resources, with one candidate in place of the shipped levels.
 class proving_ground {
  public:
-  proving_ground(int island, int level) : island_(island), level_(level) {
-    for (const auto& entry : fs::directory_iterator(resources_beside_program())) {
-      const std::string name = entry.path().filename();
-      if (name != "levels") fs::create_symlink(entry.path(), resources_ / name);
-    }
-    fs::create_directory(resources_ / "levels");
-  }
+  proving_ground(int island, int level) : island_(island), level_(level) {}
 
   bool is_fair(const std::string& track) const {
     write_text_file(resources_ / ("levels/" + level_file_name(island_, level_)), track);
     using enum driving_style;
     const bool is_first_island = island_ == 1;
+    // The child's first: they are the quickest to fail.
     const demand demands[]{
+        {child, 0, 1},
+        {child, first_search_round, has_luck_in_it() ? 2 : 0},
         {careful, 0, 1, 0, fuel_reserve},
         {gas_alone, 0, is_first_island ? 2 : 0},
         {sloppy, first_search_round, 3, is_first_island ? 0 : 2},
+        {sloppy_child, first_search_round, 4, 1},
         {careful, first_search_round, has_luck_in_it() ? 6 : 0},
     };
     return std::ranges::all_of(demands, [this](const demand& each) { return meets(each); });
@@ -75,7 +98,7 @@ class proving_ground {
 
   int island_;
   int level_;
-  temporary_directory resources_;
+  other_levels resources_;
 };
 
 std::uint64_t search_seed(int island, int level, std::uint64_t from) {
@@ -91,22 +114,44 @@ std::uint64_t search_seed(int island, int level, std::uint64_t from) {
       return seed;
     }
   }
-  throw std::runtime_error(fmt::format("{}: no fair track among {}", name, most_candidates));
+  fmt::print("{}: no fair track among {}\n", name, most_candidates);
+  std::fflush(stdout);
+  return no_seed;
 }
 
 }  // namespace
 
-seed_table search_seeds(const seed_table& from) {
+by_id<int, island_count> count_child_finishes(const std::filesystem::path& levels) {
+  const other_levels resources(levels);
+  const auto finishes = run_on_all_cores(island_count * levels_per_island, [&](int job) {
+    const auto runs = trials_of(job / levels_per_island + 1, job % levels_per_island + 1,
+                                driving_style::child, 0);
+    return std::ranges::count_if(
+        runs, [&](const trial& run) { return run_trial(run, resources.path()).finished; });
+  });
+  by_id<int, island_count> per_island{};
+  for (int job = 0; job < std::ssize(finishes); ++job) {
+    per_island[job / levels_per_island + 1] += static_cast<int>(finishes[job]);
+  }
+  return per_island;
+}
+
+seed_search_result search_seeds(const seed_table& from) {
   const auto island_of = [](int job) { return job / levels_per_island + 1; };
   const auto level_of = [](int job) { return job % levels_per_island + 1; };
   const auto found = run_on_all_cores(island_count * levels_per_island, [&](int job) {
     return search_seed(island_of(job), level_of(job), from[island_of(job)][level_of(job)]);
   });
 
-  seed_table seeds{};
-  for (int job = 0; job < std::ssize(found); ++job)
-    seeds[island_of(job)][level_of(job)] = found[job];
-  return seeds;
+  seed_search_result result{.seeds = from};
+  for (int job = 0; job < std::ssize(found); ++job) {
+    if (found[job] == no_seed) {
+      result.unfair.push_back(level_file_name(island_of(job), level_of(job)));
+    } else {
+      result.seeds[island_of(job)][level_of(job)] = found[job];
+    }
+  }
+  return result;
 }
 
 }  // namespace zumbelo

@@ -12,8 +12,10 @@ namespace zumbelo {
 
 std::vector<trial> trials_of(int island, int level, driving_style style, std::uint64_t round) {
   random_source seeds((round * 100 + island) * 100 + level);
+  // A child plays the car it was given, as it came.
+  const bool is_child = style == driving_style::child || style == driving_style::sloppy_child;
   std::vector<trial> trials;
-  for (const int engine : {1, upgrade_count}) {
+  for (const int engine : is_child ? std::vector{1} : std::vector{1, upgrade_count}) {
     for (int car = 1; car <= car_count; ++car) {
       trials.push_back({island, level, car, engine, style, seeds.next()});
     }

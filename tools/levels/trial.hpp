@@ -16,7 +16,8 @@ struct trial {
   std::uint64_t seed = 1;
 };
 
-/// All four cars, each with the weakest and the strongest engine, and each on a seed of its own.
+/// All four cars, each with the weakest and the strongest engine (a child's with the weakest only),
+/// and each on a seed of its own.
 std::vector<trial> trials_of(int island, int level, driving_style style, std::uint64_t round);
 
 /// Plays it in a newly installed game, so that no run depends on the one before.

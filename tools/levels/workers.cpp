@@ -1,6 +1,7 @@
 #include "levels/workers.hpp"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,12 +30,21 @@ void start_job(const std::function<std::uint64_t()>& job, const std::string& ans
   ::_exit(0);
 }
 
+/// Those that the process may run on, so that `taskset` can share a machine.
+int allowed_cores() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 std::vector<std::uint64_t> run_on_all_cores(int count,
                                             const std::function<std::uint64_t(int)>& job) {
   const temporary_directory folder;
-  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int cores = allowed_cores();
   for (int i = 0; i < count; ++i) {
     if (i >= cores) ::wait(nullptr);
     start_job([&] { return job(i); }, folder / std::to_string(i));

@@ -7,8 +7,8 @@
 namespace zumbelo {
 namespace {
 
-/// One level. `features` are words: "bridge", "jump", "water", "snowfall", "fog", "mist" and
-/// obstacle kinds.
+/// One level. `features` are words: "bridge", "jump", "water", "snowfall", "fog" (white), "mist"
+/// (yellow fog) and obstacle kinds.
 struct level_plan {
   double length;
   int max_hill_height;
@@ -97,7 +97,7 @@ constexpr by_id<island_plan, island_count> islands{{{
         {9000, 30, "water"},                {9500, 30, "water bubbles"},
         {10000, 35, "bridge sand_1"},       {10000, 35, "water balloon"},
         {10000, 30, "jump water"},          {10500, 40, "bridge water"},
-        {10500, 35, "sand_1 bubbles"},      {11000, 30, "jump balloon"},
+        {10500, 35, "sand_1 bubbles"},      {11000, 30, "jump balloon", 2.4},
         {11000, 35, "water sand_1"},        {11500, 30, "jump bridge water"},
         {11500, 40, "water balloon bubbles"}, {12500, 30, "jump water sand_1 balloon", 2.4}}}}},
     // The desert night has wider gaps.
@@ -154,8 +154,8 @@ void add_feature(level_def& def, const std::string& feature, const island_plan& 
   } else if (feature == "fog") {
     def.fog = "white";
   } else if (feature == "mist") {
-    // A level file cannot hold fog on the road, but it can hold wisps of it behind the road.
-    def.front_items.push_back(&element_named("fog"));
+    // The desert's fog is the colour of its sand.
+    def.fog = "yellow";
   } else {
     def.obstacles.push_back(&element_named(feature));
   }

@@ -41,7 +41,7 @@ bool is_popping(const image& member) {
 }  // namespace
 
 void clusters::add_balloons(point anchor) {
-  if (anchor.x - last_balloon_x_ <= 1000) return;
+  if (anchor.x - last_balloon_x_ <= balloon_room) return;
   last_balloon_x_ = anchor.x;
   const int last = race_.random().between(3, 7);
   const auto in_a_row = static_cast<int>(std::ceil(std::sqrt(last)));
@@ -52,7 +52,7 @@ void clusters::add_balloons(point anchor) {
 }
 
 void clusters::add_bubbles(point anchor) {
-  if (anchor.x - last_balloon_x_ <= 500) return;
+  if (anchor.x - last_balloon_x_ <= bubble_room) return;
   for (int i = 0, last = race_.random().between(4, 7); i <= last; ++i) {
     add_bubble(anchor + point{37.5 * i, -50 * (i % 2) - race_.random().between(1, 10)}, anchor.y);
   }

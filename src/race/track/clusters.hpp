@@ -4,6 +4,11 @@
 
 namespace zumbelo {
 
+/// A cluster needs room: none is drawn this close behind the last balloons, nor this close to the
+/// start of the track.
+inline constexpr double balloon_room = 1000;
+inline constexpr double bubble_room = 500;
+
 /// Balloons, which the car pushes along or pops against the ground, and bubbles, which drift
 /// towards it and slow it down.
 class clusters {

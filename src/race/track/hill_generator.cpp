@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "race/track/clusters.hpp"
 #include "race/track/pickup_layout.hpp"
 
 namespace zumbelo {
@@ -130,6 +131,7 @@ void hill_generator::plant_normal_hill(hill_record& hill, const hill_shape& shap
     ++obstacles_placed_;
     hill.fog = !level_.fog.empty() && !(random_.coin_toss() && !level_.obstacles.empty());
     if (!hill.fog) plan.add_obstacle(obstacle = random_.between(3, 15));
+    keep_drawn_clusters(hill);
   }
 
   const auto apart = [](int a, int b, int gap) { return std::abs(a - b) > gap; };
@@ -161,6 +163,13 @@ void hill_generator::plant_jump_hill(hill_record& hill, const hill_shape& shape)
   if (element != 0) plan.add_back_element(shape.segment(element).marker());
 
   plan.add_front_elements_beside_gap();
+}
+
+// The race would draw no cluster where the last balloons leave it no room, so none is recorded.
+void hill_generator::keep_drawn_clusters(hill_record& hill) {
+  if (hill.balloons && hill.balloons->x - last_balloon_x_ <= balloon_room) hill.balloons.reset();
+  if (hill.bubbles && hill.bubbles->x - last_balloon_x_ <= bubble_room) hill.bubbles.reset();
+  if (hill.balloons) last_balloon_x_ = hill.balloons->x;
 }
 
 // A quota keeps luck from bunching the obstacles up, or from leaving long stretches without any.

@@ -28,6 +28,7 @@ class hill_generator {
   double draw_jump_amplitude(double height);
   void plant_normal_hill(hill_record& hill, const hill_shape& shape, int index);
   void plant_jump_hill(hill_record& hill, const hill_shape& shape);
+  void keep_drawn_clusters(hill_record& hill);
   bool wants_obstacle(int index, double end_x);
   int draw_segment(int percent, const hill_shape& shape, const std::function<bool(int)>& suits);
   double finish_x() const { return start_arch_x + level_.length; }
@@ -41,6 +42,7 @@ class hill_generator {
   double last_coin_x_ = 0;
   double last_gas_x_ = 0;
   int obstacles_placed_ = 0;
+  double last_balloon_x_ = 0;
   int hills_since_bridge_ = 0;
   int hills_since_jump_ = 0;
   int hills_since_water_ = 0;
