@@ -201,16 +201,26 @@ TEST_F(crosspromo, without_a_list_the_shipped_one_shows_and_a_later_list_still_g
   EXPECT_TRUE(game.shows("late.png"));
 }
 
-/// The most memory that the process has held since the last call, in megabytes.
-double peak_megabytes() {
+/// A figure of "/proc/self/status", in megabytes.
+double status_megabytes(std::string_view key) {
   std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) {
+  for (std::string word; status >> word && word != key;) {
   }
   double kilobytes = 0;
   status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+double resident_megabytes() {
+  return status_megabytes("VmRSS:");
+}
+
+/// The most memory that the process has held since the last call.
+double peak_megabytes() {
+  const double peak = status_megabytes("VmHWM:");
   // Starts the count anew.
   std::ofstream("/proc/self/clear_refs") << "5";
-  return kilobytes / 1024;
+  return peak;
 }
 
 TEST_F(crosspromo, icons_of_any_size_keep_the_game_within_its_memory) {
@@ -223,15 +233,17 @@ TEST_F(crosspromo, icons_of_any_size_keep_the_game_within_its_memory) {
     games.push_back(promoted(name, ".png", {.body = largest, .content_type = "image/png"}));
   }
   maker.serve_json(list_path, {{"version", 1}, {"games", games}});
-  peak_megabytes();
   auto game = maker.start();
   let_button_pop_in(game);
-  const double before = peak_megabytes();
+  // Drawing the first time starts OpenGL, which takes memory of its own.
+  ASSERT_TRUE(game.shot(maker.home.documents.path() + "/menu.png"));
+  peak_megabytes();
+  const double before = resident_megabytes();
   open_screen(game);
   game.wait(10s);
   ASSERT_TRUE(game.shot(maker.home.documents.path() + "/shot.png"));
-  // Drawing the screen takes about 100 MB; each icon of the largest size would take 135 more.
-  EXPECT_LT(peak_megabytes() - before, 160);
+  // Each icon of the largest size would take 135 MB.
+  EXPECT_LT(peak_megabytes() - before, 64);
   EXPECT_TRUE(maker.has_document("fits-hd.png"));
   EXPECT_FALSE(maker.has_document("x-hd.png"));
   EXPECT_TRUE(game.shows(shipped_icon));
