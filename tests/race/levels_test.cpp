@@ -70,7 +70,7 @@ TEST_P(shipped_island, forgives_a_sloppy_driver) {
 
 /// Islands whose levels have not yet all been made again for a child. Their figures are printed,
 /// and the test says that it was skipped; the list is to shrink to nothing.
-constexpr std::array<int, 2> child_pending{9, 10};
+constexpr std::array<int, 0> child_pending{};
 constexpr std::array<int, 5> sloppy_child_pending{3, 6, 8, 9, 10};
 
 // The gas held down all the way, and a tap before each gap: no jump for a fuel can.

@@ -101,14 +101,17 @@ class proving_ground {
   other_levels resources_;
 };
 
+bool is_fair_seed(int island, int level, std::uint64_t seed, const proving_ground& ground) {
+  const std::string track = track_generator().generate(island, level, seed);
+  const level_file hills = decode_level(nlohmann::json::parse(track));
+  return shows_its_features(hills, levels_def(island, level)) && ground.is_fair(track);
+}
+
 std::uint64_t search_seed(int island, int level, std::uint64_t from) {
   const std::string name = level_file_name(island, level);
-  const level_def definition = levels_def(island, level);
   const proving_ground ground(island, level);
   for (std::uint64_t seed = from; seed < from + most_candidates; ++seed) {
-    const std::string track = track_generator().generate(island, level, seed);
-    const level_file hills = decode_level(nlohmann::json::parse(track));
-    if (shows_its_features(hills, definition) && ground.is_fair(track)) {
+    if (is_fair_seed(island, level, seed, ground)) {
       fmt::print("{}: seed {}\n", name, seed);
       std::fflush(stdout);
       return seed;
@@ -134,6 +137,22 @@ by_id<int, island_count> count_child_finishes(const std::filesystem::path& level
     per_island[job / levels_per_island + 1] += static_cast<int>(finishes[job]);
   }
   return per_island;
+}
+
+std::optional<std::uint64_t> search_level_seed(int island, int level, std::uint64_t from) {
+  // Most candidates fail at their first child's run, a few go through every trial: a batch of
+  // several for each core keeps them all busy.
+  const int batch = 4 * allowed_cores();
+  for (std::uint64_t first = from; first < from + most_candidates; first += batch) {
+    const auto fair = run_on_all_cores(batch, [&](int i) {
+      return std::uint64_t{is_fair_seed(island, level, first + i, proving_ground(island, level))};
+    });
+    const auto found = std::ranges::find(fair, 1);
+    if (found != fair.end()) return first + (found - fair.begin());
+    fmt::print("{}: none up to {}\n", level_file_name(island, level), first + batch - 1);
+    std::fflush(stdout);
+  }
+  return std::nullopt;
 }
 
 seed_search_result search_seeds(const seed_table& from) {

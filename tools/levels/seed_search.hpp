@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct seed_search_result {
 /// For every level the first seed, counting up from the given one, whose track shows its features
 /// and is fair to every car. Uses all cores.
 seed_search_result search_seeds(const seed_table& from);
+
+/// The same for one level, with all cores on its candidates; none when it has no fair track.
+std::optional<std::uint64_t> search_level_seed(int island, int level, std::uint64_t from);
 
 /// Of the child's runs with the four cars through the levels in that folder, how many finish, by
 /// island. Uses all cores.

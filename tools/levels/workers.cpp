@@ -30,7 +30,8 @@ void start_job(const std::function<std::uint64_t()>& job, const std::string& ans
   ::_exit(0);
 }
 
-/// Those that the process may run on, so that `taskset` can share a machine.
+}  // namespace
+
 int allowed_cores() {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
@@ -38,8 +39,6 @@ int allowed_cores() {
     return std::max(1, CPU_COUNT(&allowed));
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
-
-}  // namespace
 
 std::vector<std::uint64_t> run_on_all_cores(int count,
                                             const std::function<std::uint64_t(int)>& job) {
