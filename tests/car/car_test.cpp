@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/device/file_writer.hpp"
 #include "platform/display/canvas.hpp"
@@ -12,6 +11,7 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/render/picture_file.hpp"
 #include "platform/render/renderer.hpp"
+#include "support/process_memory.hpp"
 #include "support/test_context.hpp"
 
 namespace zumbelo {
@@ -140,20 +140,6 @@ TEST_F(a_car, is_never_saved_blank_after_a_reset_or_from_a_damaged_picture) {
   EXPECT_EQ(coat_of(*make()), own_tint);
 }
 
-/// "VmRSS:" is the memory held now, "VmHWM:" the most held since `forget_peak`, in megabytes.
-double megabytes(std::string_view key) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != key;) {
-  }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
-
-void forget_peak() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 TEST_F(a_car, keeps_within_its_memory_whatever_the_size_of_its_painting) {
   record.snapshot = 4;
   const extent largest = make()->parts().size * 2;
@@ -164,11 +150,11 @@ TEST_F(a_car, keeps_within_its_memory_whatever_the_size_of_its_painting) {
   for (const pixel_size size : {own, pixel_size{largest_picture_px, largest_picture_px}}) {
     platform.files().write("car_snapshot_1_4.png",
                            encode_picture(pixel_buffer(size), picture_format::png).value());
-    forget_peak();
-    const double before = megabytes("VmRSS:");
+    peak_megabytes();
+    const double before = resident_megabytes();
     const auto painted = make();
     platform.renderer().read_screen();
-    EXPECT_LT(megabytes("VmHWM:") - before, 40) << size.width;
+    EXPECT_LT(peak_megabytes() - before, 40) << size.width;
     const auto& coat = dynamic_cast<const image&>(*painted->tint->children().front());
     EXPECT_EQ(coat.path() == "car_snapshot_1_4.png", size == own) << size.width;
     painted->destroy();

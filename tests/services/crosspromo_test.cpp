@@ -8,6 +8,7 @@
 #include "services/crosspromo/promo_grid.hpp"
 #include "support/hostile_pictures.hpp"
 #include "support/online_game.hpp"
+#include "support/process_memory.hpp"
 
 namespace zumbelo {
 namespace {
@@ -199,28 +200,6 @@ TEST_F(crosspromo, without_a_list_the_shipped_one_shows_and_a_later_list_still_g
   serve_games(1, {"late"});
   open_screen(game);
   EXPECT_TRUE(game.shows("late.png"));
-}
-
-/// A figure of "/proc/self/status", in megabytes.
-double status_megabytes(std::string_view key) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != key;) {
-  }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
-
-double resident_megabytes() {
-  return status_megabytes("VmRSS:");
-}
-
-/// The most memory that the process has held since the last call.
-double peak_megabytes() {
-  const double peak = status_megabytes("VmHWM:");
-  // Starts the count anew.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  return peak;
 }
 
 TEST_F(crosspromo, icons_of_any_size_keep_the_game_within_its_memory) {
