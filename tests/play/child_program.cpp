@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* error_file = "errors";
 
+// The program runs with no display and no login session of the user's. Its runtime folder,
+// where the sound device's client looks for a server and keeps its files, is its scratch folder,
+// never the user's home.
 std::vector<char*> environment_without_display(std::vector<std::string>& settings) {
   std::vector<char*> kept;
   for (char** entry = environ; *entry; ++entry) {
@@ -52,6 +55,7 @@ child_program::child_program(std::vector<std::string> command, std::vector<std::
   posix_spawn_file_actions_adddup2(&streams, ends[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, (scratch_ / error_file).c_str(),
                                    O_WRONLY | O_CREAT, 0600);
+  settings.push_back("XDG_RUNTIME_DIR=" + scratch_.path());
   const int failure = posix_spawn(&process_, arguments[0], &streams, nullptr, arguments.data(),
                                   environment_without_display(settings).data());
   posix_spawn_file_actions_destroy(&streams);
