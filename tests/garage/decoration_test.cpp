@@ -12,6 +12,7 @@ constexpr int crown_id = 2;
 constexpr int hat_id = 3;
 constexpr int beacon_id = 11;
 constexpr int wings_id = 13;
+constexpr int wheel_step = 2;
 
 void collect(group& within, std::vector<decoration*>& found) {
   for (const auto& child : within.children()) {
@@ -184,6 +185,31 @@ TEST(decoration_particles, are_drawn_outside_the_car_in_the_garage_and_the_facto
   expect_outside_the_car("factory");
   game.open_garage();
   expect_outside_the_car("garage");
+}
+
+// Set down again after the wheel shop, the car must not cover the sparkles that trail behind it.
+TEST(decoration_particles, are_drawn_over_the_car_after_it_has_hung_on_the_hooks) {
+  garage_visit game;
+  game.record().decorations.add(crown_id, 0, 0);
+  game.open_garage(wheel_step);
+  game.go_to_room(1);
+  game.wait(1s);
+
+  int drawn = 0;
+  std::optional<int> car_at;
+  std::optional<int> sparkles_at;
+  const std::function<void(group&)> walk = [&](group& within) {
+    for (const auto& child : within.children()) {
+      ++drawn;
+      if (dynamic_cast<car*>(child.get())) car_at = drawn;
+      const auto* batch = dynamic_cast<particle_batch*>(child.get());
+      if (batch && !batch->particles().empty()) sparkles_at = drawn;
+      if (child->as_group()) walk(*child->as_group());
+    }
+  };
+  walk(game.platform().stage());
+  ASSERT_TRUE(car_at && sparkles_at);
+  EXPECT_GT(*sparkles_at, *car_at);
 }
 
 // The shelf is the first to give off sparkles when the car wears none, and the studio's shelf goes
