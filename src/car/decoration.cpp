@@ -113,12 +113,22 @@ void decoration::pulse(image& part, tween spec) {
 }
 
 void decoration::add_particles(int kind, group& parent) {
-  const auto source =
-      start_decoration_emitter(platform.particles(), kind, options_.particle_parent);
-  game.debug_log(log_tag, "Creating emitter {}", source->name());
+  particles_ = start_decoration_emitter(platform.particles(), kind, options_.particle_parent);
+  game.debug_log(log_tag, "Creating emitter {}", particles_->name());
   // Particles that are drawn inside the decoration shrink with it already.
-  if (!options_.particle_parent.expired()) source->set_scale(options_.scale);
-  parent.insert(source);
+  if (!options_.particle_parent.expired()) particles_->set_scale(options_.scale);
+  parent.insert(particles_);
+}
+
+// The garage has one decoration of each kind, so its type can follow it between shelf and car.
+// Those in flight stay where they were drawn and fade there.
+void decoration::draw_particles_in(std::weak_ptr<group> parent) {
+  options_.particle_parent = std::move(parent);
+  if (!particles_) return;
+  if (const auto type = platform.particles().find_type(particle_type_of(*particles_))) {
+    type->parent = options_.particle_parent;
+  }
+  particles_->set_scale(options_.particle_parent.expired() ? 1 : options_.scale);
 }
 
 void decoration::add_shadow() {

@@ -5,6 +5,8 @@
 
 namespace zumbelo {
 
+class emitter;
+
 inline constexpr int badge_decoration = 6;
 inline constexpr int bubbles_decoration = 7;
 inline constexpr int unicorn_decoration = 8;
@@ -36,6 +38,8 @@ class decoration : public base_object {
 
   /// Puts it on its mount on that car, or where it was dropped when it has none.
   void place_on_car(int car_id, const placement& entry);
+  /// From now on its particles are drawn in that group, or inside it when there is none.
+  void draw_particles_in(std::weak_ptr<group> parent);
 
  private:
   void on_destroy() override;
@@ -54,6 +58,7 @@ class decoration : public base_object {
   void add_touch_area();
 
   decoration_options options_;
+  ref<emitter> particles_;
 };
 
 /// Makes a decoration on top of `parent`.

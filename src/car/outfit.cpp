@@ -56,6 +56,7 @@ void car_outfit::add_decoration(point at, const ref<decoration>& object) {
 
   object->set_position(car_.decorations->content_to_local(object->local_to_content()));
   car_.decorations->insert(object);
+  object->draw_particles_in(car_.options.particle_parent);
   wear(entry, object);
   if (object->id == badge_decoration) object->to_back();
 }
@@ -83,6 +84,7 @@ std::vector<ref<decoration>> car_outfit::take_everything_off() {
   for (const worn_decoration& worn : std::exchange(worn_, {})) {
     worn.listener.cancel();
     car_.items.forget(*worn.object);
+    worn.object->draw_particles_in({});
     taken.push_back(worn.object);
   }
   return taken;
@@ -129,6 +131,7 @@ void car_outfit::hand_over(const decoration& object, const touch_event& touch, b
   worn_.erase(found);
   leaving.listener.cancel();
   car_.items.forget(object);
+  leaving.object->draw_particles_in({});
   car_.platform.events().dispatch(
       touched_decoration{leaving.object, leaving.entry, touch, force_off});
 }

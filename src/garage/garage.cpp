@@ -71,7 +71,8 @@ garage::garage(game_context& owner)
       bg_(add_wall(owner, *back_)),
       slide_((wall_size.width - owner.edges().width()) / (room_count - 1)),
       car_(add_car(owner, *middle_, back_, trail_)),
-      hooks_(back_->add<lifting_hooks>(owner, car_)),
+      // In front of the car all the time, so that they need not change places as they take it.
+      hooks_(middle_->add<lifting_hooks>(owner, car_)),
       pumps_(owner, *back_, car_->stickers->local_to_content(car_->parts().tank)),
       paint_(*car_) {
   game.step_id = 0;

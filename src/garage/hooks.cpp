@@ -38,7 +38,7 @@ milliseconds lifting_hooks::down() {
   const milliseconds time = std::abs(y) * time_per_unit;
   transition = tween_to({.time = time, .y = 0, .on_complete = [this] {
                            if (!holds_car()) return;
-                           std::exchange(car_home_, nullptr)->insert(car_);
+                           std::exchange(car_home_, nullptr)->insert_at(car_depth_, car_);
                            car_->set_position(car_rest_);
                          }});
   return time;
@@ -47,9 +47,11 @@ milliseconds lifting_hooks::down() {
 void lifting_hooks::lift_car() {
   fade_shadow(0, easing::out_sine);
   car_home_ = car_->parent();
+  const auto& beside = car_home_->children();
+  car_depth_ = static_cast<std::size_t>(
+      std::ranges::find(beside, car_.get(), &ref<display_object>::get) - beside.begin());
   move_in_place(car_, *this);
-  // Behind the hooks, which would vanish behind its body and wheels: it hangs on them for all to
-  // see.
+  // Behind the hooks, which came down in front of it: it hangs on them for all to see.
   car_->to_back();
   rise(x, -lift_height);
 }

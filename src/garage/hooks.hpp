@@ -28,8 +28,9 @@ class lifting_hooks : public base_object {
 
   ref<car> car_;
   point car_rest_;
-  /// Where the car goes back to; null unless it hangs here.
+  /// Where the car goes back to, and its place there; null unless it hangs here.
   group* car_home_ = nullptr;
+  std::size_t car_depth_ = 0;
   double original_y_ = 0;
 };
 

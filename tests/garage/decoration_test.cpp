@@ -12,6 +12,7 @@ constexpr int crown_id = 2;
 constexpr int hat_id = 3;
 constexpr int beacon_id = 11;
 constexpr int wings_id = 13;
+constexpr int wheel_step = 2;
 
 void collect(group& within, std::vector<decoration*>& found) {
   for (const auto& child : within.children()) {
@@ -146,6 +147,30 @@ TEST_F(decorations, nothing_that_interrupts_a_drag_or_its_flight_loses_or_double
   }
 }
 
+/// How many batches of flying particles are drawn inside a decoration, and how many outside it.
+struct particle_homes {
+  int in_decoration = 0;
+  int outside = 0;
+};
+
+particle_homes count_particle_homes(garage_visit& game) {
+  particle_homes found;
+  const std::function<void(group&, bool, bool)> walk = [&](group& within, bool in_car,
+                                                           bool in_decoration) {
+    for (const auto& child : within.children()) {
+      const bool is_car = in_car || dynamic_cast<car*>(child.get()) != nullptr;
+      const bool is_decoration = in_decoration || dynamic_cast<decoration*>(child.get()) != nullptr;
+      if (const auto* batch = dynamic_cast<particle_batch*>(child.get())) {
+        EXPECT_FALSE(is_car) << "a batch of " << batch->type().images.front();
+        if (!batch->particles().empty()) ++(is_decoration ? found.in_decoration : found.outside);
+      }
+      if (child->as_group()) walk(*child->as_group(), is_car, is_decoration);
+    }
+  };
+  walk(game.platform().stage(), false, false);
+  return found;
+}
+
 // Particles drawn inside the decoration would ride rigidly with the car instead of trailing.
 TEST(decoration_particles, are_drawn_outside_the_car_in_the_garage_and_the_factory) {
   garage_visit game;
@@ -154,24 +179,55 @@ TEST(decoration_particles, are_drawn_outside_the_car_in_the_garage_and_the_facto
   const auto expect_outside_the_car = [&](std::string_view where) {
     SCOPED_TRACE(where);
     game.wait(1s);
-    int batches = 0;
-    const std::function<void(group&, bool)> walk = [&](group& within, bool in_car) {
-      for (const auto& child : within.children()) {
-        const bool is_car = in_car || dynamic_cast<car*>(child.get()) != nullptr;
-        if (const auto* batch = dynamic_cast<particle_batch*>(child.get())) {
-          EXPECT_FALSE(is_car) << "a batch of " << batch->type().images.front();
-          batches += batch->particles().empty() ? 0 : 1;
-        }
-        if (child->as_group()) walk(*child->as_group(), is_car);
-      }
-    };
-    walk(game.platform().stage(), false);
-    EXPECT_GE(batches, 2);
+    EXPECT_GE(count_particle_homes(game).outside, 2);
   };
   game.enter(scene_names::game_factory);
   expect_outside_the_car("factory");
   game.open_garage();
   expect_outside_the_car("garage");
+}
+
+// Set down again after the wheel shop, the car must not cover the sparkles that trail behind it.
+TEST(decoration_particles, are_drawn_over_the_car_after_it_has_hung_on_the_hooks) {
+  garage_visit game;
+  game.record().decorations.add(crown_id, 0, 0);
+  game.open_garage(wheel_step);
+  game.go_to_room(1);
+  game.wait(1s);
+
+  int drawn = 0;
+  std::optional<int> car_at;
+  std::optional<int> sparkles_at;
+  const std::function<void(group&)> walk = [&](group& within) {
+    for (const auto& child : within.children()) {
+      ++drawn;
+      if (dynamic_cast<car*>(child.get())) car_at = drawn;
+      const auto* batch = dynamic_cast<particle_batch*>(child.get());
+      if (batch && !batch->particles().empty()) sparkles_at = drawn;
+      if (child->as_group()) walk(*child->as_group());
+    }
+  };
+  walk(game.platform().stage());
+  ASSERT_TRUE(car_at && sparkles_at);
+  EXPECT_GT(*sparkles_at, *car_at);
+}
+
+// The shelf is the first to give off sparkles when the car wears none, and the studio's shelf goes
+// on giving them off while another room is shown, so each place must draw them where it needs.
+TEST_F(decorations, particles_follow_a_decoration_between_the_shelf_and_the_car) {
+  game.wait(1s);
+  EXPECT_EQ(count_particle_homes(game).outside, 0) << "on the shelf";
+  EXPECT_GE(count_particle_homes(game).in_decoration, 1) << "on the shelf";
+
+  game.put(crown, game.on_car({-90, 40}));
+  ASSERT_EQ(ids_of(game.stored().decorations), (std::vector{crown_id}));
+  EXPECT_GE(count_particle_homes(game).outside, 1) << "on the car";
+
+  game.drag(game.on_car(constants::decoration_coords(crown_id, 4)->at), garage_visit::open_air);
+  game.wait(1s);
+  EXPECT_TRUE(game.stored().decorations.empty());
+  EXPECT_EQ(count_particle_homes(game).outside, 0) << "back on the shelf";
+  EXPECT_GE(count_particle_homes(game).in_decoration, 1) << "back on the shelf";
 }
 
 }  // namespace

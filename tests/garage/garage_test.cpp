@@ -285,5 +285,36 @@ TEST(wheel_shop, the_hooks_that_lift_the_car_show_in_front_of_it) {
   EXPECT_GT(first("wheel_shop/hook.png"), first("car4_normal.png"));
 }
 
+// The hooks hang behind nothing of the car, as they come down, lift it and set it down again: a
+// change of order while they touch it would make them jump in front of it or behind it.
+TEST(wheel_shop, the_hooks_stay_in_front_of_the_car_all_the_way_in_and_out) {
+  garage_visit game;
+  game.open_garage();
+  int frames_touching = 0;
+  const auto watch = [&](std::string_view button, milliseconds how_long) {
+    SCOPED_TRACE(button);
+    game.press(button, 0ms);
+    for (milliseconds waited{}; waited < how_long; waited += frame_time) {
+      game.wait(frame_time);
+      const auto nodes = game.tree();
+      const auto body = std::ranges::find_if(
+          nodes, [](const screen_node& node) { return node.image.ends_with("car4_normal.png"); });
+      ASSERT_NE(body, nodes.end());
+      for (auto hook = nodes.begin(); hook != nodes.end(); ++hook) {
+        if (!hook->image.ends_with("wheel_shop/hook.png")) continue;
+        const bounds both = hook->box.overlap(body->box);
+        if (both.is_empty()) continue;
+        ++frames_touching;
+        EXPECT_GT(hook, body) << "at " << waited.count() << " ms, " << both.top;
+      }
+    }
+  };
+  watch("button_next.png", 3s);
+  watch("button_next.png", 2s);
+  watch("button_back.png", 3s);
+  watch("button_back.png", 2s);
+  EXPECT_GT(frames_touching, 100);
+}
+
 }  // namespace
 }  // namespace zumbelo

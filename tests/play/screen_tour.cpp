@@ -97,7 +97,8 @@ void factory_and_garage(test_game& game, const look_at& look) {
   game.wait(500ms);
   for (int room = 1; room <= room_count; ++room) {
     if (room > 1) game.press("button_next.png", 5s);
-    // Lifted 100 units by the hooks, the taller cars reach above the top of a 16:9 screen.
+    // Lifted 100 units by the hooks, every car's roof, and what it wears there, reaches above the
+    // top of the screen: on a 4:3 screen by 5 to 49 units, on the wider ones by 20 more.
     look(game, {fmt::format("garage room {}", room), room == wheel_room ? no_pictures : whole_car});
     if (room != wheel_room) continue;
 

@@ -61,26 +61,37 @@ def rainbow_tank():
     ]
 
 
-# The tip goes into the filler cap, which lies up to 55 inside the outline of a car: the spout is
-# long enough that it still shows where it enters the car, and the nozzle stays clear of it.
-SPOUT = 60
+# The tip goes into the filler cap, up to 65 inside the outline of a car, so the grip ends 60 left
+# of the tip to show beside every car. It is drawn small, to begin no further than 116 left of the
+# tip: the back button at the left edge of the screen then covers only the hose, except beside the
+# long car, whose cap lies so far back that the button meets the grip on the narrower screens.
+GRIP_SCALE = 0.6
+GRIP_END = 339
+
+
+def grip_part(*children):
+    """Draws the grip, whose outline was made at full size, small and with the same outlines."""
+    return place(GRIP_END - 364 * GRIP_SCALE, 28.5 * (1 - GRIP_SCALE), *children, scale=GRIP_SCALE)
 
 
 def pump(ramp, stripes, emblem):
     """A hose that comes in from the left and ends in a nozzle, whose tip is at (399, 34)."""
-    hose = f"M-10 30C50 8 90 62 150 52S{230 - SPOUT} 18 {282 - SPOUT} 27"
+    hose = "M-10 30C50 8 90 62 150 52S246 18 292 27"
     bands = [line(hose, colour, 11, stroke_dasharray=f"9 {len(stripes) * 18 - 9}",
                   stroke_dashoffset=-18 * i, stroke_linecap="butt")
              for i, colour in enumerate(stripes)]
     grip = "M284 19Q310 15 322 9H346Q356 9 356 19V31Q356 41 346 41H324Q308 34 284 35Z"
+    line_width = 2 / GRIP_SCALE
     return [
         tube(hose, ramp if stripes else NIGHT, 11, 2), bands,
         place(0, -3, line(hose, WHITE, 2, opacity=0.5)),
-        tube(f"M{356 - SPOUT} 24H376Q388 24 397 33", CHROME, 7, 2),
-        place(-SPOUT, 0, tube("M292 34Q292 60 308 60H326Q340 60 340 40", ramp, 4, 1.8),
-              tube("M328 40Q322 50 304 48", CHROME, 3.4), block(352, 14, 12, 21, 4, CHROME),
-              path(grip, ramp.fill, ramp.line, 2), block(272, 16, 15, 22, 4, CHROME),
-              streak("M294 22Q310 20 321 15", 2.4), place(337, 25.5, emblem)),
+        tube(f"M{GRIP_END - 5} 24H376Q388 24 397 33", CHROME, 7, 2),
+        grip_part(tube("M292 34Q292 60 308 60H326Q340 60 340 40", ramp, 5, line_width),
+                  tube("M328 40Q322 50 304 48", CHROME, 4.4),
+                  block(352, 14, 12, 21, 4, CHROME, line_width),
+                  path(grip, ramp.fill, ramp.line, line_width),
+                  block(272, 16, 15, 22, 4, CHROME, line_width),
+                  streak("M294 22Q310 20 321 15", 3.4), place(337, 25.5, emblem)),
     ]
 
 

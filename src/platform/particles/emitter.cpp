@@ -79,10 +79,12 @@ void emitter::advance() {
 }
 
 void emitter::drop_idle_batches() {
-  // An empty batch of a running emitter stays, to keep its place among its siblings.
+  // An empty batch of a running emitter stays, to keep its place among its siblings, unless its
+  // type is now drawn somewhere else.
   const bool idle = !is_emitting();
   for (const auto& batch : batches_) {
-    if (idle && batch->particles().empty()) batch->destroy();
+    const bool moved = batch->parent() != home_of(batch->type());
+    if ((idle || moved) && batch->particles().empty()) batch->destroy();
   }
   std::erase_if(batches_, [](const auto& batch) { return batch->is_destroyed(); });
 }
@@ -116,8 +118,7 @@ void emitter::emit(const std::string& type_name, int count) {
 }
 
 particle_batch* emitter::batch_for(const std::shared_ptr<const particle_type>& type) {
-  const auto wanted = type->parent.lock();
-  group* home = wanted && !wanted->is_destroyed() ? wanted.get() : parent();
+  group* const home = home_of(*type);
   if (!home) return nullptr;
 
   const auto found = std::ranges::find_if(batches_, [&](const auto& batch) {
@@ -130,6 +131,11 @@ particle_batch* emitter::batch_for(const std::shared_ptr<const particle_type>& t
   const auto place = std::ranges::find(home->children(), this, &ref<display_object>::get);
   home->insert_at(static_cast<std::size_t>(place - home->children().begin()), made);
   return batches_.emplace_back(std::move(made)).get();
+}
+
+group* emitter::home_of(const particle_type& type) const {
+  const auto wanted = type.parent.lock();
+  return wanted && !wanted->is_destroyed() ? wanted.get() : parent();
 }
 
 }  // namespace zumbelo

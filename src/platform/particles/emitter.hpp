@@ -71,6 +71,7 @@ class emitter final : public display_object {
   int take_due(stream& flow) const;
   void emit(const std::string& type_name, int count);
   particle_batch* batch_for(const std::shared_ptr<const particle_type>& type);
+  group* home_of(const particle_type& type) const;
 
   std::string name_;
   std::vector<stream> streams_;
