@@ -111,6 +111,27 @@ TEST(ads_settings, a_bad_reply_leaves_the_default_and_only_a_network_error_is_re
   }
 }
 
+TEST(ads_state_file, keeps_its_shape_and_reads_a_value_of_the_wrong_type_as_missing) {
+  // As earlier versions wrote it: the same text comes back out.
+  const std::string stored =
+      R"({"ads_counter":{"ads_displayed_01":true,"ads_displayed_05":true,"cnt":7},)"
+      R"("gift_box_video":[],"last_banner_update":1700000100,"last_suspend":1700000200,)"
+      R"("last_update":1700000000,"shop_video":[1700000300,1700000400]})";
+  EXPECT_EQ(json_text(encode_ads_memory(decode_ads_memory(*parse_json(stored)))), stored);
+
+  const ads_memory odd = decode_ads_memory(json::parse(
+      R"({"last_update":"1700000000","last_suspend":1.5,"ads_counter":{"cnt":"7",
+          "ads_displayed_01":1,"ads_displayed_05":true},"shop_video":[1,"a",{},1e30,2],
+          "last_banner_update":[5],"gift_box_video":{}})"));
+  EXPECT_FALSE(odd.last_update || odd.last_suspend || odd.last_banner_update);
+  ASSERT_TRUE(odd.ads_counter);
+  EXPECT_EQ(odd.ads_counter->count, 0);
+  EXPECT_THAT(odd.ads_counter->milestones, ElementsAre(5));
+  EXPECT_THAT(odd.shows,
+              ElementsAre(std::pair{std::string("shop_video"), std::vector<std::int64_t>{1, 2}}));
+  EXPECT_EQ(json_text(encode_ads_memory(decode_ads_memory(json::array()))), "{}");
+}
+
 TEST(ads_start, spreads_the_adapters_and_waits_for_the_last) {
   ads_rig rig;
   rig.load_scripted(document_of(
