@@ -22,6 +22,12 @@ std::string_view to_string(ad_type type);
 std::optional<ad_type> parse_ad_type(std::string_view name);
 ad_unit unit_of(ad_type type);
 
+/// Where a banner stands; the settings document says "bottom" or means the top.
+enum class banner_align { top, bottom };
+
+/// The word that the plugins take.
+std::string_view to_string(banner_align align);
+
 /// What a network calls an app, a zone or a placement.
 using ad_id = std::optional<std::string>;
 
@@ -55,7 +61,7 @@ struct hook {
   /// By placement name.
   std::map<std::string, video_limits, std::less<>> limits;
 
-  std::string yAlign = "top";
+  banner_align yAlign = banner_align::top;
   std::string size = "small";
   std::string banner_size = "CALCULATED";
   std::optional<double> banner_width;

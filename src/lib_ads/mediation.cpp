@@ -8,6 +8,13 @@
 #include "platform/time/wall_clock.hpp"
 
 namespace zumbelo {
+namespace {
+
+/// The event's words for each `ads_refusal`, in its order.
+constexpr std::array<std::string_view, 3> refusal_names{"ads_disabled", "is_simulator",
+                                                        "no_provider_mode"};
+
+}  // namespace
 
 mediation::mediation(context& owner, parental_gate& links, const lib_ads_config& config)
     : game(owner), link_gate(links), provider_map_(provider_map(game.tarvik_settings, config)) {
@@ -19,10 +26,10 @@ mediation::mediation(context& owner, parental_gate& links, const lib_ads_config&
 
 void mediation::init() {
   if (const auto reason = refusal()) {
-    if (reason == "is_simulator") {
+    if (reason == ads_refusal::is_simulator) {
       log_line("WARNING: LIB_ADS NOT AVAILABLE ON SIMULATOR! EXITING ...");
     }
-    return raise({"init", "ads_disabled", *reason});
+    return raise({"init", "ads_disabled", refusal_names.at(static_cast<std::size_t>(*reason))});
   }
   if (std::exchange(initialized, true)) return;
   raise({"pre_init"});
@@ -30,11 +37,11 @@ void mediation::init() {
   helpers_.start_ad_quality([this] { fetch_settings(); });
 }
 
-std::optional<std::string_view> mediation::refusal() const {
+std::optional<ads_refusal> mediation::refusal() const {
   const bool simulator = game.platform.device().is_simulator() && !skip_simulator_check;
-  if (!allows(ad_unit::video)) return "ads_disabled";
-  if (simulator && !uses_simulated_ads()) return "is_simulator";
-  if (!game.tarvik_settings.ads_provider_mode) return "no_provider_mode";
+  if (!allows(ad_unit::video)) return ads_refusal::ads_disabled;
+  if (simulator && !uses_simulated_ads()) return ads_refusal::is_simulator;
+  if (!game.tarvik_settings.ads_provider_mode) return ads_refusal::no_provider_mode;
   return std::nullopt;
 }
 

@@ -21,6 +21,9 @@
 
 namespace zumbelo {
 
+/// Why the mediation does not start.
+enum class ads_refusal { ads_disabled, is_simulator, no_provider_mode };
+
 /// How far the mediation has come, or why it has not started.
 struct lib_ads_v2_event {
   std::string_view phase;
@@ -74,7 +77,7 @@ class mediation {
 
  private:
   /// Why the mediation cannot run in this build, if it cannot.
-  std::optional<std::string_view> refusal() const;
+  std::optional<ads_refusal> refusal() const;
   bool uses_simulated_ads() const;
   void fetch_settings();
   void parse_settings(const lib_ads_settings& document);

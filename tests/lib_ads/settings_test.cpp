@@ -63,7 +63,7 @@ TEST(ads_settings, reads_values_as_the_server_writes_them) {
 
   const auto facts = [&](int i) {
     const hook& h = read.hooks.at(i);
-    return fmt::format("{} {} {} {} {} {}", h.p, *h.pid, *h.sid, h.cap, h.fpe, h.yAlign);
+    return fmt::format("{} {} {} {} {} {}", h.p, *h.pid, *h.sid, h.cap, h.fpe, to_string(h.yAlign));
   };
   EXPECT_EQ(facts(0), "tarvik 77 77 3 false top");
   EXPECT_EQ(facts(1), "chartboost P S 1 false bottom");
@@ -130,6 +130,28 @@ TEST(ads_state_file, keeps_its_shape_and_reads_a_value_of_the_wrong_type_as_miss
   EXPECT_THAT(odd.shows,
               ElementsAre(std::pair{std::string("shop_video"), std::vector<std::int64_t>{1, 2}}));
   EXPECT_EQ(json_text(encode_ads_memory(decode_ads_memory(json::array()))), "{}");
+}
+
+TEST(ads_start, tells_why_it_does_not_start) {
+  const struct {
+    build_choice build;
+    bool simulator;
+    std::string_view info;
+  } cases[]{{{.overrides = {{"showAds", "0"}}}, false, "ads_disabled"},
+            {{}, true, "is_simulator"},
+            {{.overrides = {{"ads_free", "1"}}}, false, "no_provider_mode"},
+            {{}, false, ""}};
+  for (const auto& [build, simulator, info] : cases) {
+    SCOPED_TRACE(info);
+    ads_rig rig{build, [&](runtime_options& device) { device.simulator = simulator; }};
+    std::vector<std::string> refusals;
+    rig.tasks.listen<lib_ads_v2_event>([&](const lib_ads_v2_event& event) {
+      if (event.result == "ads_disabled") refusals.emplace_back(event.info);
+    });
+    rig.load();
+    rig.wait(1100ms);
+    EXPECT_EQ(refusals, info.empty() ? lines{} : lines{std::string(info)});
+  }
 }
 
 TEST(ads_start, spreads_the_adapters_and_waits_for_the_last) {

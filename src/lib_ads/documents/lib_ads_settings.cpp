@@ -73,10 +73,10 @@ hook read_hook(const json& sent) {
             .shows_at_once = number("s") == 1,
             .mid = read_group(field(entry, "mid")),
             .fpe = as_number(field(entry, "fpe")) == 1,
+            .yAlign = word("yAlign") == "bottom" ? banner_align::bottom : banner_align::top,
             .banner_width = number("banner_width"),
             .url_params = word("url_params").value_or("")};
   read.cap = number("cap").value_or(read.cap);
-  read.yAlign = word("yAlign").value_or(read.yAlign);
   read.size = word("size").value_or(read.size);
   read.banner_size = word("banner_size").value_or(read.banner_size);
   read.banner_height = number("banner_height").value_or(read.banner_height);
