@@ -39,8 +39,8 @@ struct video_limits {
 
 /// One source of ads: an entry of the settings document, with the members of its "par" merged in.
 struct hook {
-  /// The provider's key, and what the document called it when that was another.
-  std::string p;
+  /// The provider's key ("p"), and what the document called it when that was another.
+  std::string provider;
   std::optional<std::string> p_orig;
   ad_id pid;
   ad_id sid;
@@ -48,16 +48,16 @@ struct hook {
   /// Absent for a type that this game does not know.
   std::optional<ad_type> ty;
 
-  /// Lower plays first.
-  double pr = 0;
+  /// Lower plays first ("pr").
+  double priority = 0;
   /// Shows in one cycle of the play list.
   double cap = 1;
   /// May show at the first request of a run.
   bool shows_at_once = false;
-  /// Hooks of the same group share their count of shows.
-  std::optional<std::string> mid;
-  /// Is not loaded right after an ad of its own provider.
-  bool fpe = false;
+  /// Hooks of the same group ("mid") share their count of shows.
+  std::optional<std::string> count_group;
+  /// Is not loaded right after an ad of its own provider ("fpe").
+  bool not_after_own_provider = false;
   /// By placement name.
   std::map<std::string, video_limits, std::less<>> limits;
 

@@ -63,13 +63,14 @@ TEST(ads_settings, reads_values_as_the_server_writes_them) {
 
   const auto facts = [&](int i) {
     const hook& h = read.hooks.at(i);
-    return fmt::format("{} {} {} {} {} {}", h.p, *h.pid, *h.sid, h.cap, h.fpe, to_string(h.yAlign));
+    return fmt::format("{} {} {} {} {} {}", h.provider, *h.pid, *h.sid, h.cap,
+                       h.not_after_own_provider, to_string(h.yAlign));
   };
   EXPECT_EQ(facts(0), "tarvik 77 77 3 false top");
   EXPECT_EQ(facts(1), "chartboost P S 1 false bottom");
   EXPECT_EQ(facts(2), "mobvista_disabled P S 1 false top");
   EXPECT_EQ(facts(3), "mobvista P S 1 true top");
-  EXPECT_NE(read.hooks[2].mid, read.hooks[3].mid);
+  EXPECT_NE(read.hooks[2].count_group, read.hooks[3].count_group);
 }
 
 TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until_due) {
@@ -82,13 +83,13 @@ TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until
             fmt::format("{}?app=mirtovan&store=play&version=8&app_version=1.29"
                         "&app_version_string={}&build=1&api=34&as=0",
                         settings_path, rig.platform.options().app_version));
-  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "kidoz");
+  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "kidoz");
   EXPECT_EQ(rig.game.utils.loadTable("lib_ads_settings.json")["s"]["play"][0]["pr"], 4);
 
   rig.pass_time(5h + 59min);
   start_run(rig);
   EXPECT_EQ(server.requests().size(), 1u);
-  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "kidoz");
+  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "kidoz");
   rig.pass_time(1min);
   start_run(rig);
   EXPECT_EQ(server.requests().at(1).query.at("version"), "21");
@@ -104,7 +105,7 @@ TEST(ads_settings, a_bad_reply_leaves_the_default_and_only_a_network_error_is_re
     server.serve(settings_path, reply);
     ads_rig rig{served_by(server)};
     start_run(rig);
-    EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "admob");
+    EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "admob");
     EXPECT_FALSE(rig.game.utils.fileExists("lib_ads_settings.json"));
     start_run(rig);
     EXPECT_EQ(server.requests().size(), requests) << reply.body;
@@ -213,6 +214,7 @@ TEST(ads_start, removing_ads_leaves_only_the_videos_of_rewarded_only_mode) {
         document_of({hook_of("admob", "rewarded_video"), hook_of("admob", "interstitial")}));
     rig.warm_up();
     rig.core->remove_ads();
+    EXPECT_TRUE(rig.game.tarvik_settings.showAds) << "the build's setting stays as it was made";
     rig.warm_up();
     EXPECT_FALSE(rig.core->interstitials.show_interstitial("change_scene", true));
     EXPECT_EQ(rig.core->videos.is_video_ready().ready, rewarded_only);

@@ -10,7 +10,7 @@ video_readiness video_unit::is_video_ready(std::string_view hook_name, bool chec
   if (!can_serve()) return {};
   const listed_hook* entry = road_map.current();
   if (!entry) return {false, bad_hook_settings, road_map.counter};
-  if (!core.providers.ready(entry->p)) return {false, bad_provider};
+  if (!core.providers.ready(entry->provider)) return {false, bad_provider};
   provider_lib* adapter = adapter_for(*entry);
   if (!adapter) return {false, missing_check_function};
 
