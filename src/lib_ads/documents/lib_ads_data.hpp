@@ -27,6 +27,8 @@ enum class ads_stamp { last_update, last_banner_update, last_suspend };
 struct displayed_ads {
   std::int64_t count = 0;
   std::set<int> milestones;
+
+  bool operator==(const displayed_ads&) const = default;
 };
 
 /// The stored state, decoded.
@@ -37,6 +39,8 @@ struct ads_memory {
   std::optional<displayed_ads> ads_counter;
   /// Unix seconds of each rewarded video shown, by placement name.
   std::map<std::string, std::vector<std::int64_t>, std::less<>> shows;
+
+  bool operator==(const ads_memory&) const = default;
 };
 
 /// A value of the wrong type counts as missing; anything but an object is an empty state.
