@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace zumbelo {
 
 struct context;
@@ -9,6 +12,11 @@ class lib_ads_data;
 class ad_milestones {
  public:
   ad_milestones(context& game, lib_ads_data& data) : game_(game), data_(data) {}
+
+  /// Counts of displayed ads that analytics hears of.
+  static constexpr std::array milestones{1, 5, 10, 20, 30, 40, 50};
+  /// The analytics event, and the key under which the state file remembers that it was sent.
+  static std::string name_of(int milestone);
 
   void log_ads_displayed();
 

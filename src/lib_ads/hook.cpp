@@ -34,4 +34,8 @@ ad_unit unit_of(ad_type type) {
   return types.at(static_cast<std::size_t>(type)).unit;
 }
 
+std::string_view to_string(banner_align align) {
+  return align == banner_align::bottom ? "bottom" : "top";
+}
+
 }  // namespace zumbelo

@@ -22,6 +22,12 @@ std::string_view to_string(ad_type type);
 std::optional<ad_type> parse_ad_type(std::string_view name);
 ad_unit unit_of(ad_type type);
 
+/// Where a banner stands; the settings document says "bottom" or means the top.
+enum class banner_align { top, bottom };
+
+/// The word that the plugins take.
+std::string_view to_string(banner_align align);
+
 /// What a network calls an app, a zone or a placement.
 using ad_id = std::optional<std::string>;
 
@@ -33,8 +39,8 @@ struct video_limits {
 
 /// One source of ads: an entry of the settings document, with the members of its "par" merged in.
 struct hook {
-  /// The provider's key, and what the document called it when that was another.
-  std::string p;
+  /// The provider's key ("p"), and what the document called it when that was another.
+  std::string provider;
   std::optional<std::string> p_orig;
   ad_id pid;
   ad_id sid;
@@ -42,20 +48,20 @@ struct hook {
   /// Absent for a type that this game does not know.
   std::optional<ad_type> ty;
 
-  /// Lower plays first.
-  double pr = 0;
+  /// Lower plays first ("pr").
+  double priority = 0;
   /// Shows in one cycle of the play list.
   double cap = 1;
   /// May show at the first request of a run.
   bool shows_at_once = false;
-  /// Hooks of the same group share their count of shows.
-  std::optional<std::string> mid;
-  /// Is not loaded right after an ad of its own provider.
-  bool fpe = false;
+  /// Hooks of the same group ("mid") share their count of shows.
+  std::optional<std::string> count_group;
+  /// Is not loaded right after an ad of its own provider ("fpe").
+  bool not_after_own_provider = false;
   /// By placement name.
   std::map<std::string, video_limits, std::less<>> limits;
 
-  std::string yAlign = "top";
+  banner_align yAlign = banner_align::top;
   std::string size = "small";
   std::string banner_size = "CALCULATED";
   std::optional<double> banner_width;

@@ -3,6 +3,27 @@
 #include "lib_ads/mediation.hpp"
 
 namespace zumbelo {
+namespace {
+
+/// In the order of `video_reason`.
+constexpr std::array<std::string_view, 9> reason_names{"ready",
+                                                       "not_initialized",
+                                                       "bad_hook_settings_",
+                                                       "bad_provider",
+                                                       "missing_check_function",
+                                                       "no_fill",
+                                                       "hookname_disabled",
+                                                       "hour_cap_reached",
+                                                       "day_cap_reached"};
+
+}  // namespace
+
+std::string to_string(const video_readiness& readiness) {
+  std::string text(reason_names.at(static_cast<std::size_t>(readiness.reason)));
+  if (readiness.reason == video_reason::bad_hook_settings)
+    text += std::to_string(readiness.position);
+  return text;
+}
 
 lib_ads::lib_ads(context& game, parental_gate& gate) : game_(game), gate_(gate) {}
 
@@ -17,8 +38,11 @@ bool lib_ads::show_interstitial(std::string_view hook_name, bool force, bool dis
 }
 
 video_readiness lib_ads::is_video_ready(std::string_view hook_name, bool check_only) {
-  if (!core_) return {false, "not_initialized"};
-  if (core_->simulated.is_loaded()) return {core_->simulated.rewarded_video_ready()};
+  if (!core_) return {};
+  if (core_->simulated.is_loaded()) {
+    const bool ready = core_->simulated.rewarded_video_ready();
+    return {ready, ready ? video_reason::ready : video_reason::no_fill};
+  }
   return core_->videos.is_video_ready(hook_name, check_only);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +23,28 @@ struct rewarded_video_event {
 /// An interstitial has left the screen.
 struct interstitialClose {};
 
+/// Why no video can be shown now, or that one can.
+enum class video_reason {
+  ready,
+  not_initialized,
+  bad_hook_settings,
+  bad_provider,
+  missing_check_function,
+  no_fill,
+  hookname_disabled,
+  hour_cap_reached,
+  day_cap_reached,
+};
+
 struct video_readiness {
   bool ready = false;
-  /// "ready", or why not.
-  std::string reason;
+  video_reason reason = video_reason::not_initialized;
+  /// Where the play list stood, for `bad_hook_settings`.
+  std::size_t position = 0;
 };
+
+/// The reason as the debug lines write it, such as "bad_hook_settings_0".
+std::string to_string(const video_readiness& readiness);
 
 /// Shows the ads of whichever network has one ready, at the game's named placements.
 class lib_ads {

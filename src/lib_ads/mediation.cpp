@@ -8,6 +8,13 @@
 #include "platform/time/wall_clock.hpp"
 
 namespace zumbelo {
+namespace {
+
+/// The event's words for each `ads_refusal`, in its order.
+constexpr std::array<std::string_view, 3> refusal_names{"ads_disabled", "is_simulator",
+                                                        "no_provider_mode"};
+
+}  // namespace
 
 mediation::mediation(context& owner, parental_gate& links, const lib_ads_config& config)
     : game(owner), link_gate(links), provider_map_(provider_map(game.tarvik_settings, config)) {
@@ -19,22 +26,22 @@ mediation::mediation(context& owner, parental_gate& links, const lib_ads_config&
 
 void mediation::init() {
   if (const auto reason = refusal()) {
-    if (reason == "is_simulator") {
+    if (reason == ads_refusal::is_simulator) {
       log_line("WARNING: LIB_ADS NOT AVAILABLE ON SIMULATOR! EXITING ...");
     }
-    return raise({"init", "ads_disabled", *reason});
+    return raise({"init", "ads_disabled", refusal_names.at(static_cast<std::size_t>(*reason))});
   }
-  if (std::exchange(initialized, true)) return;
+  if (std::exchange(initialized_, true)) return;
   raise({"pre_init"});
   helpers_.prepare_advertising_id();
   helpers_.start_ad_quality([this] { fetch_settings(); });
 }
 
-std::optional<std::string_view> mediation::refusal() const {
-  const bool simulator = game.platform.device().is_simulator() && !skip_simulator_check;
-  if (!allows(ad_unit::video)) return "ads_disabled";
-  if (simulator && !uses_simulated_ads()) return "is_simulator";
-  if (!game.tarvik_settings.ads_provider_mode) return "no_provider_mode";
+std::optional<ads_refusal> mediation::refusal() const {
+  const bool simulator = game.platform.device().is_simulator() && !skip_simulator_check_;
+  if (!allows(ad_unit::video)) return ads_refusal::ads_disabled;
+  if (simulator && !uses_simulated_ads()) return ads_refusal::is_simulator;
+  if (!game.tarvik_settings.ads_provider_mode) return ads_refusal::no_provider_mode;
   return std::nullopt;
 }
 
@@ -79,7 +86,7 @@ void mediation::parse_settings(const lib_ads_settings& document) {
   std::map<ad_unit, std::vector<hook>> hooks;
   for (const hook& entry : document.hooks) {
     if (!keeps(entry, !document.hook_names.empty())) {
-      game.debug_log(mediation_tag, "parse_settings: dropping a hook of '{}'", entry.p);
+      game.debug_log(mediation_tag, "parse_settings: dropping a hook of '{}'", entry.provider);
       continue;
     }
     providers.enlist(entry);
@@ -92,8 +99,8 @@ void mediation::parse_settings(const lib_ads_settings& document) {
 }
 
 bool mediation::keeps(const hook& entry, bool has_placements) const {
-  if (!provider_map_.contains(entry.p)) return false;
-  if (!entry.ty) return game.tarvik_settings.showAds;
+  if (!provider_map_.contains(entry.provider)) return false;
+  if (!entry.ty) return shows_ads();
   const ad_unit unit = unit_of(*entry.ty);
   if (unit == ad_unit::banner && game.tarvik_settings.banners_disabled) return false;
   if (unit == ad_unit::interstitial && !has_placements) return false;
@@ -111,8 +118,8 @@ void mediation::remove_ads() {
   cancel_timers();
   banners.hide_banner(true);
   panels.hide_panel();
-  initialized = false;
-  game.tarvik_settings.showAds = false;
+  initialized_ = false;
+  ads_removed_ = true;
   providers.clear();
   raise({"ads_removed"});
   if (allows(ad_unit::video)) init();
@@ -126,8 +133,11 @@ bool mediation::ad_unit_enabled(ad_unit unit) {
 }
 
 bool mediation::allows(ad_unit unit) const {
-  const settings& build = game.tarvik_settings;
-  return build.showAds || (build.force_show_rewarded && unit == ad_unit::video);
+  return shows_ads() || (game.tarvik_settings.force_show_rewarded && unit == ad_unit::video);
+}
+
+bool mediation::shows_ads() const {
+  return game.tarvik_settings.showAds && !ads_removed_;
 }
 
 void mediation::make_way_for_ad() {
@@ -149,7 +159,7 @@ void mediation::on_system_event(system_event_type type) {
     cancel_timers();
     banners.hide_banner(true, true);
     panels.hide_panel(true);
-    initialized = false;
+    initialized_ = false;
     init();
   }
 }

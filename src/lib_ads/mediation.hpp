@@ -21,6 +21,9 @@
 
 namespace zumbelo {
 
+/// Why the mediation does not start.
+enum class ads_refusal { ads_disabled, is_simulator, no_provider_mode };
+
 /// How far the mediation has come, or why it has not started.
 struct lib_ads_v2_event {
   std::string_view phase;
@@ -35,15 +38,18 @@ class mediation {
   mediation(context& owner, parental_gate& links, const lib_ads_config& config);
 
   void init();
-  void on_settings_updated();
   /// Switches ads off for the rest of the run; in rewarded-only mode the videos go on.
   void remove_ads();
+  /// Started, and not stopped since by a long absence or by `remove_ads`.
+  bool initialized() const { return initialized_; }
+  /// Lets `init` take the simulator for a device.
+  void set_skip_simulator_check(bool skip) { skip_simulator_check_ = skip; }
 
   bool ad_unit_enabled(ad_unit unit);
   /// Whether the build shows this kind of ad at all.
   bool allows(ad_unit unit) const;
   /// The settings of the latest start have arrived.
-  bool is_configured() const { return initialized && configured_; }
+  bool is_configured() const { return initialized_ && configured_; }
   /// Hides the banner and the panel and raises the curtain.
   void make_way_for_ad();
   std::int64_t now() const;
@@ -52,9 +58,6 @@ class mediation {
   context& game;
   /// Every link that a child can reach in an ad goes through it.
   parental_gate& link_gate;
-  bool initialized = false;
-  /// `init` takes the simulator for a device.
-  bool skip_simulator_check = false;
 
   lib_ads_utils utils{game};
   ad_timings timings{game.tarvik_settings};
@@ -73,8 +76,11 @@ class mediation {
   panel_unit panels{*this};
 
  private:
+  void on_settings_updated();
+  /// Ads are on in this build and have not been removed in this run.
+  bool shows_ads() const;
   /// Why the mediation cannot run in this build, if it cannot.
-  std::optional<std::string_view> refusal() const;
+  std::optional<ads_refusal> refusal() const;
   bool uses_simulated_ads() const;
   void fetch_settings();
   void parse_settings(const lib_ads_settings& document);
@@ -86,6 +92,9 @@ class mediation {
 
   provider_keys provider_map_;
   helper_plugins helpers_{utils};
+  bool initialized_ = false;
+  bool skip_simulator_check_ = false;
+  bool ads_removed_ = false;
   bool configured_ = false;
   std::int64_t last_suspended_ = 0;
   scope tasks_{game.platform};

@@ -18,14 +18,15 @@ void provider_pool::clear() {
 }
 
 void provider_pool::enlist(const hook& entry) {
-  auto& lib = loaded_[entry.p];
-  if (!lib) lib = make_(entry.p);
+  auto& lib = loaded_[entry.provider];
+  if (!lib) lib = make_(entry.provider);
   if (!lib) return;
 
-  const auto [found, is_first] = providers_data_.try_emplace(entry.p, provider_record{lib.get()});
+  const auto [found, is_first] =
+      providers_data_.try_emplace(entry.provider, provider_record{lib.get()});
   init_params& params = found->second.init_params;
   // AdMob's app id is only sure to be in its interstitial hook.
-  if (is_first || (entry.p == "admob" && entry.ty == ad_type::interstitial)) {
+  if (is_first || (entry.provider == "admob" && entry.ty == ad_type::interstitial)) {
     params.pid = entry.pid;
     params.sid = entry.sid;
     params.tid = entry.tid;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -19,6 +18,15 @@ enum class unit_action {
   is_loaded,
 };
 
+/// A plugin's event, as the adapter read it.
+struct plugin_answer {
+  std::string name;
+  std::optional<std::string> provider;
+  std::optional<std::string> type;
+  std::optional<std::string> status;
+  std::optional<std::string> info;
+};
+
 /// What an adapter tells the mediation, on the event bus; also from inside a load.
 struct unit_event {
   ad_unit unit;
@@ -27,9 +35,10 @@ struct unit_event {
   bool success = false;
   /// Why a load failed.
   std::optional<std::string> info;
-  /// The plugin's event that led to this one, and its reward data; both last only for the dispatch.
-  const nlohmann::json* _event = nullptr;
-  const nlohmann::json* data = nullptr;
+  /// The plugin's event that led to this one; absent when the adapter answered by itself.
+  std::optional<plugin_answer> _event;
+  /// A reward's data as the plugin sent them, in JSON: their form is the network's.
+  std::optional<std::string> data;
 };
 
 }  // namespace zumbelo

@@ -127,9 +127,10 @@ bool lib_notification::register_notifications() {
   const std::size_t count = repeats ? time_def.size() : std::min(time_def.size(), entries);
   std::vector<int> pool;
   for (std::size_t i = 0; i < count; ++i) {
-    const reminder_entry& entry =
-        localised_entry(draw_from(pool, entries, game_.platform.random()));
-    const auto send = [this, entry, offset = time_def[i]] { schedule(entry, offset); };
+    reminder_entry entry = localised_entry(draw_from(pool, entries, game_.platform.random()));
+    const auto send = [this, entry = std::move(entry), offset = time_def[i]] {
+      schedule(entry, offset);
+    };
     if (schedule_delay_ > 0ms) {
       tasks_.after(schedule_delay_ * (i + 1), send).tagged(schedule_tag);
     } else {
@@ -139,9 +140,10 @@ bool lib_notification::register_notifications() {
   return true;
 }
 
-const reminder_entry& lib_notification::localised_entry(int index) {
-  reminder_entry& entry = game_.tarvik_settings.notifications[index];
-  if (game_.curr_lang) entry.alert = game_.utils.get_text(index + 1, "notifications").text;
+reminder_entry lib_notification::localised_entry(int index) {
+  reminder_entry entry = game_.tarvik_settings.notifications[index];
+  if (game_.curr_lang) alerts_[index] = game_.utils.get_text(index + 1, "notifications").text;
+  if (const auto found = alerts_.find(index); found != alerts_.end()) entry.alert = found->second;
   return entry;
 }
 

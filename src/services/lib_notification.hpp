@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,7 +60,8 @@ class lib_notification {
   bool first_run_delay_allows();
   void start(const notification_init_params& params);
   void load_smart_notifications();
-  const reminder_entry& localised_entry(int index);
+  /// The build's entry, in the language last set.
+  reminder_entry localised_entry(int index);
   void schedule(const reminder_entry& entry, std::chrono::seconds offset);
   void on_system_event(system_event event);
   void on_resume();
@@ -71,6 +73,8 @@ class lib_notification {
   bool initialized_ = false;
   std::optional<std::int64_t> first_run_;
   std::optional<std::int64_t> suspended_at_;
+  /// The texts of the entries in the language last set, by index; the build's own stay as made.
+  std::map<int, std::string> alerts_;
   milliseconds schedule_delay_ = 0ms;
   slot register_timer_;
   decltype(lib_notification_smart::set_smart_notifications) smart_notifications_func_;

@@ -1,5 +1,6 @@
-// The advertising documents: the ads settings for every store, and a house ad's template and
-// record. A valid settings document stays valid once its priorities are made numbers.
+// The advertising documents: the ads settings for every store, a house ad's template and record,
+// and the mediation's state file. A valid settings document stays valid once its priorities are
+// made numbers; the state file reads back as it was written.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "core/settings/make_settings.hpp"
 #include "core/storage/json_fields.hpp"
 #include "fuzz_input.hpp"
+#include "lib_ads/documents/lib_ads_data.hpp"
 #include "lib_ads/documents/lib_ads_settings.hpp"
 #include "lib_ads/house/ad_template.hpp"
 #include "lib_ads/house/creative_record.hpp"
@@ -38,12 +40,18 @@ void read_template(const nlohmann::json& document) {
   }
 }
 
+void read_state(const nlohmann::json& document) {
+  const ads_memory memory = decode_ads_memory(document);
+  const auto stored = parse_json(json_text(encode_ads_memory(memory)));
+  FUZZ_CHECK(stored && decode_ads_memory(*stored) == memory);
+}
+
 }  // namespace
 }  // namespace zumbelo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zumbelo;
-  const auto [reader, input] = choose(as_text(data, size), 3);
+  const auto [reader, input] = choose(as_text(data, size), 4);
   const nlohmann::json document = parse_json(input).value_or(nullptr);
   switch (reader) {
     case 0:
@@ -52,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1:
       read_template(document);
       break;
-    default:
+    case 2:
       decode_creative(document);
+      break;
+    default:
+      read_state(document);
       break;
   }
   return 0;

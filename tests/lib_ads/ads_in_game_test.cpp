@@ -70,14 +70,14 @@ TEST_P(ads_in_game, the_shop_pays_10_then_5_within_limits_that_survive_a_restart
   }
   {
     game_with_ads game{home, GetParam()};
-    EXPECT_EQ(game.game().lib_ads.is_video_ready("shop_video").reason, "hour_cap_reached");
+    EXPECT_EQ(to_string(game.game().lib_ads.is_video_ready("shop_video")), "hour_cap_reached");
     game.pass_time(61min);
     EXPECT_EQ(game.watch_in_shop(), 5);
   }
   game_with_ads game{home, GetParam()};
   game.pass_time(3h);
   EXPECT_EQ(game.watch_in_shop(), 0);
-  EXPECT_EQ(game.game().lib_ads.is_video_ready("shop_video").reason, "day_cap_reached");
+  EXPECT_EQ(to_string(game.game().lib_ads.is_video_ready("shop_video")), "day_cap_reached");
 }
 
 TEST_P(ads_in_game, an_aborted_video_pays_nothing) {

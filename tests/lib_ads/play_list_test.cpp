@@ -151,7 +151,7 @@ TEST(rewarded_videos, keep_each_placement_within_its_limits) {
                            "off": {"shows_per_day": 0}, "odd": 3})";
   rig.load_scripted(document_of({hook_of("admob", "rewarded_video", {{"par", limits}})}));
   const auto reason = [&](const char* name) {
-    return rig.core->videos.is_video_ready(name).reason;
+    return to_string(rig.core->videos.is_video_ready(name));
   };
   EXPECT_EQ(reason("shop"), "not_initialized");
   rig.warm_up();
@@ -188,7 +188,7 @@ TEST(rewarded_videos, report_a_reward_once_and_reload_however_they_end) {
   for (const auto& [events, rewards, shows] : cases) {
     rig.scripted["admob"]->shows_video = shows;
     EXPECT_TRUE(rig.core->videos.show_video());
-    EXPECT_EQ(rig.core->videos.is_video_ready().reason, "bad_hook_settings_0");
+    EXPECT_EQ(to_string(rig.core->videos.is_video_ready()), "bad_hook_settings_0");
     for (const auto& [action, success] : events) {
       rig.scripted["admob"]->say(ad_unit::video, action, success);
     }
@@ -220,7 +220,7 @@ TEST(rewarded_videos, one_that_has_expired_is_loaded_again_once_when_asked_for) 
   rig.warm_up();
   take(rig.calls);
   rig.scripted["admob"]->video_ready = false;
-  EXPECT_EQ(rig.core->videos.check_is_video_ready("").reason, "no_fill");
+  EXPECT_EQ(to_string(rig.core->videos.check_is_video_ready("")), "no_fill");
   rig.wait(2s);
   EXPECT_THAT(rig.calls, ElementsAre());
   for (int asked = 0; asked < 2; ++asked) {

@@ -63,13 +63,14 @@ TEST(ads_settings, reads_values_as_the_server_writes_them) {
 
   const auto facts = [&](int i) {
     const hook& h = read.hooks.at(i);
-    return fmt::format("{} {} {} {} {} {}", h.p, *h.pid, *h.sid, h.cap, h.fpe, h.yAlign);
+    return fmt::format("{} {} {} {} {} {}", h.provider, *h.pid, *h.sid, h.cap,
+                       h.not_after_own_provider, to_string(h.yAlign));
   };
   EXPECT_EQ(facts(0), "tarvik 77 77 3 false top");
   EXPECT_EQ(facts(1), "chartboost P S 1 false bottom");
   EXPECT_EQ(facts(2), "mobvista_disabled P S 1 false top");
   EXPECT_EQ(facts(3), "mobvista P S 1 true top");
-  EXPECT_NE(read.hooks[2].mid, read.hooks[3].mid);
+  EXPECT_NE(read.hooks[2].count_group, read.hooks[3].count_group);
 }
 
 TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until_due) {
@@ -82,13 +83,13 @@ TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until
             fmt::format("{}?app=mirtovan&store=play&version=8&app_version=1.29"
                         "&app_version_string={}&build=1&api=34&as=0",
                         settings_path, rig.platform.options().app_version));
-  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "kidoz");
+  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "kidoz");
   EXPECT_EQ(rig.game.utils.loadTable("lib_ads_settings.json")["s"]["play"][0]["pr"], 4);
 
   rig.pass_time(5h + 59min);
   start_run(rig);
   EXPECT_EQ(server.requests().size(), 1u);
-  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "kidoz");
+  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "kidoz");
   rig.pass_time(1min);
   start_run(rig);
   EXPECT_EQ(server.requests().at(1).query.at("version"), "21");
@@ -104,10 +105,53 @@ TEST(ads_settings, a_bad_reply_leaves_the_default_and_only_a_network_error_is_re
     server.serve(settings_path, reply);
     ads_rig rig{served_by(server)};
     start_run(rig);
-    EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).p, "admob");
+    EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "admob");
     EXPECT_FALSE(rig.game.utils.fileExists("lib_ads_settings.json"));
     start_run(rig);
     EXPECT_EQ(server.requests().size(), requests) << reply.body;
+  }
+}
+
+TEST(ads_state_file, keeps_its_shape_and_reads_a_value_of_the_wrong_type_as_missing) {
+  // As earlier versions wrote it: the same text comes back out.
+  const std::string stored =
+      R"({"ads_counter":{"ads_displayed_01":true,"ads_displayed_05":true,"cnt":7},)"
+      R"("gift_box_video":[],"last_banner_update":1700000100,"last_suspend":1700000200,)"
+      R"("last_update":1700000000,"shop_video":[1700000300,1700000400]})";
+  EXPECT_EQ(json_text(encode_ads_memory(decode_ads_memory(*parse_json(stored)))), stored);
+
+  const ads_memory odd = decode_ads_memory(json::parse(
+      R"({"last_update":"1700000000","last_suspend":1.5,"ads_counter":{"cnt":"7",
+          "ads_displayed_01":1,"ads_displayed_05":true},"shop_video":[1,"a",{},1e30,2],
+          "last_banner_update":[5],"gift_box_video":{}})"));
+  EXPECT_FALSE(odd.last_update || odd.last_suspend || odd.last_banner_update);
+  ASSERT_TRUE(odd.ads_counter);
+  EXPECT_EQ(odd.ads_counter->count, 0);
+  EXPECT_THAT(odd.ads_counter->milestones, ElementsAre(5));
+  EXPECT_THAT(odd.shows,
+              ElementsAre(std::pair{std::string("shop_video"), std::vector<std::int64_t>{1, 2}}));
+  EXPECT_EQ(json_text(encode_ads_memory(decode_ads_memory(json::array()))), "{}");
+}
+
+TEST(ads_start, tells_why_it_does_not_start) {
+  const struct {
+    build_choice build;
+    bool simulator;
+    std::string_view info;
+  } cases[]{{{.overrides = {{"showAds", "0"}}}, false, "ads_disabled"},
+            {{}, true, "is_simulator"},
+            {{.overrides = {{"ads_free", "1"}}}, false, "no_provider_mode"},
+            {{}, false, ""}};
+  for (const auto& [build, simulator, info] : cases) {
+    SCOPED_TRACE(info);
+    ads_rig rig{build, [&](runtime_options& device) { device.simulator = simulator; }};
+    std::vector<std::string> refusals;
+    rig.tasks.listen<lib_ads_v2_event>([&](const lib_ads_v2_event& event) {
+      if (event.result == "ads_disabled") refusals.emplace_back(event.info);
+    });
+    rig.load();
+    rig.wait(1100ms);
+    EXPECT_EQ(refusals, info.empty() ? lines{} : lines{std::string(info)});
   }
 }
 
@@ -170,6 +214,7 @@ TEST(ads_start, removing_ads_leaves_only_the_videos_of_rewarded_only_mode) {
         document_of({hook_of("admob", "rewarded_video"), hook_of("admob", "interstitial")}));
     rig.warm_up();
     rig.core->remove_ads();
+    EXPECT_TRUE(rig.game.tarvik_settings.showAds) << "the build's setting stays as it was made";
     rig.warm_up();
     EXPECT_FALSE(rig.core->interstitials.show_interstitial("change_scene", true));
     EXPECT_EQ(rig.core->videos.is_video_ready().ready, rewarded_only);

@@ -108,6 +108,8 @@ TEST(reminders, none_are_scheduled_when_switched_off_or_without_a_backend) {
 TEST(reminders, follow_a_change_of_language) {
   test_game game({"--store", "morrigalto", "--locale", "de_DE"});
   EXPECT_TRUE(texts_of(visit_map(game)).contains(language_ger.notifications[0]));
+  EXPECT_EQ(game.game().tarvik_settings.notifications[0].alert, language_eng.notifications[0])
+      << "the texts of the build stay as they were made";
   game.game().utils.set_language(1);
   EXPECT_TRUE(texts_of(game.events("notification")).contains(language_eng.notifications[0]));
 }

@@ -21,7 +21,8 @@ inline constexpr call_argument sid{[](const hook& entry) { return entry.sid; }};
 inline constexpr call_argument tid{[](const hook& entry) { return entry.tid; }};
 inline constexpr call_argument optional_pid{pid.read, false};
 inline constexpr call_argument optional_sid{sid.read, false};
-inline constexpr call_argument yAlign{[](const hook& entry) { return ad_id{entry.yAlign}; }};
+inline constexpr call_argument yAlign{
+    [](const hook& entry) { return ad_id{to_string(entry.yAlign)}; }};
 inline constexpr call_argument banner_size{[](const hook& entry) { return ad_id{entry.size}; }};
 }  // namespace hook_fields
 

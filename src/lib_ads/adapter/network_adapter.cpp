@@ -169,8 +169,16 @@ void network_adapter::report(const event_word& word, const json& event) {
   if (word.step == ad_step::noads && explains && description.info_field) {
     answer->info = as_text(field(event, *description.info_field));
   }
-  if (word.step == ad_step::finished && event.contains("data")) answer->data = &event["data"];
-  answer->_event = &event;
+  if (word.step == ad_step::finished && event.contains("data")) {
+    answer->data = json_text(event["data"]);
+  }
+  answer->_event =
+      plugin_answer{.name = description.event_name,
+                    .provider = as_text(field(event, "provider")),
+                    .type = as_text(field(event, "type")),
+                    .status = as_text(field(event, description.status_field)),
+                    .info = description.info_field ? as_text(field(event, *description.info_field))
+                                                   : std::nullopt};
   raise(std::move(*answer));
 }
 

@@ -78,6 +78,8 @@ class network_adapter : public provider_lib {
   static nlohmann::json to_argument(const Value& value) {
     return value;
   }
+  /// Plugins take the word.
+  static nlohmann::json to_argument(banner_align align) { return to_string(align); }
   template <class Value>
   static nlohmann::json to_argument(const std::optional<Value>& value) {
     return value ? nlohmann::json(*value) : nlohmann::json();

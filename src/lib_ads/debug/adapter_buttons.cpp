@@ -46,14 +46,16 @@ void adapter_buttons::banner(const hook& entry) {
 
 void adapter_buttons::test_devices() {
   const auto devices = utils.get_test_devices().value_or(std::vector<std::string>{});
-  call("Set Test Devices", "set_test_devices", nlohmann::json(devices));
+  column.button("Set Test Devices",
+                [*this, devices] { adapter.call("set_test_devices", devices); });
   call("List Test Devices", "list_test_devices");
-  call("Clear Test Devices", "set_test_devices", nlohmann::json::array());
+  column.button("Clear Test Devices",
+                [*this] { adapter.call("set_test_devices", std::vector<std::string>{}); });
   column.gap();
 }
 
 void adapter_buttons::call(std::string label, const std::string& function,
-                           const std::optional<nlohmann::json>& argument) {
+                           std::optional<bool> argument) {
   column.button(std::move(label), [*this, function, argument] {
     if (argument) {
       adapter.call(function, *argument);

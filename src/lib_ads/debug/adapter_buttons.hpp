@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "lib_ads/debug/debug_column.hpp"
 #include "lib_ads/debug/lib_ads_settings_test.hpp"
@@ -36,8 +37,7 @@ struct adapter_buttons {
   void test_devices();
 
   /// One button, which calls a function of the plugin.
-  void call(std::string label, const std::string& function,
-            const std::optional<nlohmann::json>& argument = {});
+  void call(std::string label, const std::string& function, std::optional<bool> argument = {});
 
   debug_column& column;
   network_adapter& adapter;

@@ -7,8 +7,10 @@ namespace zumbelo {
 test_hooks lib_ads_settings_test(app_store store, std::string_view provider) {
   const auto made_up = [&](std::string_view kind) {
     const std::string stem = fmt::format("test-{}-{}-{}", to_string(store), provider, kind);
-    return hook{
-        .p = std::string(provider), .pid = stem + "-1", .sid = stem + "-2", .tid = stem + "-3"};
+    return hook{.provider = std::string(provider),
+                .pid = stem + "-1",
+                .sid = stem + "-2",
+                .tid = stem + "-3"};
   };
   test_hooks hooks{.init_params = init_params::from(made_up("app")),
                    .interstitial_params = made_up("interstitial"),

@@ -20,8 +20,8 @@ void print_roadmap(mediation& core) {
     const play_list& list = player->road_map;
     for (std::size_t i = 0; const listed_hook& entry : list.hooks) {
       core.game.debug_log(mediation_tag, "{} {} {}: pr {}, displayed {} of {}, success {}",
-                          ++i == list.counter ? '>' : ' ', to_string(*entry.ty), entry.p, entry.pr,
-                          entry.displayed, entry.cap, entry.success);
+                          ++i == list.counter ? '>' : ' ', to_string(*entry.ty), entry.provider,
+                          entry.priority, entry.displayed, entry.cap, entry.success);
     }
   }
 }
@@ -93,7 +93,7 @@ void set_debug_params(mediation& core, const debug_params& params) {
   ad_timings& timings = core.timings;
   take(params.download_settings_url, core.source.download_settings_url);
   take(params.get_remote_settings_disabled, core.source.get_remote_settings_disabled);
-  take(params.skip_simulator_check, core.skip_simulator_check);
+  if (params.skip_simulator_check) core.set_skip_simulator_check(*params.skip_simulator_check);
   take(params.interstitial_preload_after_time, timings.PRELOAD_AFTER_TIME[ad_unit::interstitial]);
   take(params.video_preload_after_time, timings.PRELOAD_AFTER_TIME[ad_unit::video]);
   take(params.min_time_between_ads, timings.MIN_TIME_BETWEEN_ADS);

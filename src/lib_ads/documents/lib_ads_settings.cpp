@@ -49,12 +49,12 @@ json with_parameters(json entry) {
 }
 
 void rewrite_legacy_key(hook& entry, const json& sent) {
-  if (std::ranges::count(retired_keys, entry.p) > 0) entry.p += "_disabled";
+  if (std::ranges::count(retired_keys, entry.provider) > 0) entry.provider += "_disabled";
   for (const auto& [old_key, key] : renamed_keys) {
-    if (entry.p == old_key) entry.p_orig = std::exchange(entry.p, key);
+    if (entry.provider == old_key) entry.p_orig = std::exchange(entry.provider, key);
   }
-  if (entry.p == "chartboost" && !as_word(field(sent, "tid")).value_or("").empty()) {
-    entry.p_orig = std::exchange(entry.p, house_provider);
+  if (entry.provider == "chartboost" && !as_word(field(sent, "tid")).value_or("").empty()) {
+    entry.p_orig = std::exchange(entry.provider, house_provider);
     entry.pid = entry.sid = entry.tid;
   }
 }
@@ -64,19 +64,19 @@ hook read_hook(const json& sent) {
   const auto word = [&](std::string_view key) { return as_word(field(entry, key)); };
   const auto number = [&](std::string_view key) { return as_numeric(field(entry, key)); };
 
-  hook read{.p = word("p").value_or(""),
+  hook read{.provider = word("p").value_or(""),
             .pid = word("pid"),
             .sid = word("sid"),
             .tid = word("tid"),
             .ty = parse_ad_type(word("ty").value_or("")),
-            .pr = *number("pr"),
+            .priority = *number("pr"),
             .shows_at_once = number("s") == 1,
-            .mid = read_group(field(entry, "mid")),
-            .fpe = as_number(field(entry, "fpe")) == 1,
+            .count_group = read_group(field(entry, "mid")),
+            .not_after_own_provider = as_number(field(entry, "fpe")) == 1,
+            .yAlign = word("yAlign") == "bottom" ? banner_align::bottom : banner_align::top,
             .banner_width = number("banner_width"),
             .url_params = word("url_params").value_or("")};
   read.cap = number("cap").value_or(read.cap);
-  read.yAlign = word("yAlign").value_or(read.yAlign);
   read.size = word("size").value_or(read.size);
   read.banner_size = word("banner_size").value_or(read.banner_size);
   read.banner_height = number("banner_height").value_or(read.banner_height);

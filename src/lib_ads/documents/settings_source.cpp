@@ -1,5 +1,7 @@
 #include "lib_ads/documents/settings_source.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "core/context.hpp"
 #include "core/storage/json_fields.hpp"
 #include "lib_ads/documents/lib_ads_data.hpp"
@@ -28,7 +30,7 @@ void settings_source::load_settings() {
 
 bool settings_source::should_update_settings() const {
   if (get_remote_settings_disabled) return false;
-  const auto age = data_.age("last_update");
+  const auto age = data_.age(ads_stamp::last_update);
   const double hours = settings_ ? settings_->refresh_hours : 0;
   return !age || game_.tarvik_settings.debug || static_cast<double>(std::abs(*age)) >= 3600 * hours;
 }
@@ -64,7 +66,7 @@ void settings_source::on_remote_settings(const http_response& response) {
     return;
   }
   // Even for a bad reply, so that a broken server is not asked at every start.
-  data_.stamp("last_update");
+  data_.stamp(ads_stamp::last_update);
   nlohmann::json document = parse_json(response.body).value_or(nullptr);
   // A server that fails may still send a body, an old or a half-made one.
   if (!response.is_success() || !is_settings_valid(document, game_.tarvik_settings)) {

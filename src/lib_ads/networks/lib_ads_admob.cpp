@@ -104,15 +104,15 @@ class admob_adapter : public network_adapter {
   }
 
   void add_buttons(adapter_buttons& add, const test_hooks& hooks) override {
-    const auto show_at = [this, hooks](const char* edge) {
+    const auto show_at = [this, hooks](banner_align edge) {
       hook entry = hooks.banner_params;
       entry.yAlign = edge;
       destroy_banner(entry);
       load_banner(entry);
     };
     add.init(init_params::from(hooks.interstitial_params));
-    add.column.button("Show banner top", [show_at] { show_at("top"); });
-    add.column.button("Show banner bot", [show_at] { show_at("bottom"); });
+    add.column.button("Show banner top", [show_at] { show_at(banner_align::top); });
+    add.column.button("Show banner bot", [show_at] { show_at(banner_align::bottom); });
     add.column.button("Hide banner", [this] { hide_banner({}); });
     add.column.button("Destroy banner", [this] { destroy_banner({}); });
     add.column.gap();

@@ -43,7 +43,7 @@ class appodeal_adapter : public network_adapter {
   void hide_banner(const hook&) override { call("hide", "banner"); }
 
  private:
-  static json banner_options(const hook& entry) { return {{"yAlign", entry.yAlign}}; }
+  static json banner_options(const hook& entry) { return {{"yAlign", to_string(entry.yAlign)}}; }
 
   void start(const init_params& params) override {
     if (!params.pid) return;

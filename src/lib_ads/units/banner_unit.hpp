@@ -35,7 +35,7 @@ class banner_unit : public uncapped_unit {
   void on_event(const unit_event& event) override;
   void on_pass_failed() override;
 
-  bool is_at_bottom() const { return road_map.hooks.front().yAlign == "bottom"; }
+  bool is_at_bottom() const { return road_map.hooks.front().yAlign == banner_align::bottom; }
   void show_border();
 
   ref<image> banner_bg_;

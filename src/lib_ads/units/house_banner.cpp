@@ -1,5 +1,7 @@
 #include "lib_ads/units/house_banner.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "core/context.hpp"
@@ -15,7 +17,6 @@ namespace zumbelo {
 namespace {
 
 constexpr std::string_view cache_file = "lib_ads_banner.json";
-constexpr std::string_view update_key = "last_banner_update";
 constexpr std::chrono::seconds data_lifetime = 24h;
 
 }  // namespace
@@ -55,7 +56,7 @@ std::string house_banner::server_url(std::string_view path) const {
 }
 
 bool house_banner::is_due() const {
-  const auto age = data_.age(update_key);
+  const auto age = data_.age(ads_stamp::last_banner_update);
   return !age || *age > data_lifetime.count() || !banner_ || game_.tarvik_settings.debug;
 }
 
@@ -76,7 +77,7 @@ void house_banner::on_data(const http_response& response) {
   const nlohmann::json reply = parse_json(response.body).value_or(nullptr);
   const auto sent = read(reply);
   if (response.is_error() || !sent) return;
-  data_.stamp(update_key);
+  data_.stamp(ads_stamp::last_banner_update);
   game_.utils.saveTable(reply, cache_file);
   banner_ = sent;
 }

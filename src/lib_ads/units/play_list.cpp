@@ -6,7 +6,7 @@ namespace zumbelo {
 
 play_list::play_list(const std::vector<hook>& entries) {
   for (const hook& entry : entries) hooks.push_back({entry});
-  std::ranges::stable_sort(hooks, {}, &hook::pr);
+  std::ranges::stable_sort(hooks, {}, &hook::priority);
 }
 
 listed_hook* play_list::at(std::size_t position) {
@@ -32,18 +32,20 @@ std::optional<std::size_t> play_list::take_skipped() {
 }
 
 bool play_list::skip_repeat() {
-  const bool repeats = current()->fpe && current()->p == last_provider_shown;
+  const bool repeats =
+      current()->not_after_own_provider && current()->provider == last_provider_shown;
   if (repeats) skipped.push_back(counter);
   return repeats;
 }
 
 void play_list::count_show() {
   listed_hook& shown = *current();
-  last_provider_shown = shown.p;
+  last_provider_shown = shown.provider;
   if (!skipped_mode) skipped.clear();
   ++shown.displayed;
   for (listed_hook& other : hooks) {
-    if (shown.mid && other.mid == shown.mid) other.displayed = shown.displayed;
+    if (shown.count_group && other.count_group == shown.count_group)
+      other.displayed = shown.displayed;
   }
   counter = 0;
 }

@@ -16,7 +16,7 @@ struct listed_hook : hook {
   std::optional<std::int64_t> last_try;
 
   bool is_capped() const { return displayed >= cap; }
-  bool is_house() const { return p == house_provider; }
+  bool is_house() const { return provider == house_provider; }
 };
 
 /// The hooks of one unit by priority, and where the pass over them stands. Positions count from 1.

@@ -11,7 +11,7 @@ bool time_gate::should_show_interstitial(const hook& entry) {
                            : entry.shows_at_once;
   if (allowed) {
     stamp();
-    core_.data.stamp("last_suspend");
+    core_.data.stamp(ads_stamp::last_suspend);
   }
   return allowed;
 }

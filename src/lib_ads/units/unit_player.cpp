@@ -34,7 +34,7 @@ bool unit_player::is_enabled() const {
 }
 
 bool unit_player::can_serve() const {
-  return core.initialized && can_serve_ads && is_enabled();
+  return core.initialized() && can_serve_ads && is_enabled();
 }
 
 void unit_player::set_preload_timer(milliseconds delay) {
@@ -66,7 +66,7 @@ bool unit_player::is_rested(const listed_hook& entry) const {
 }
 
 provider_lib* unit_player::adapter_for(const hook& entry) const {
-  provider_lib* adapter = core.providers.ready(entry.p);
+  provider_lib* adapter = core.providers.ready(entry.provider);
   return adapter && adapter->offers(*entry.ty) ? adapter : nullptr;
 }
 
@@ -75,8 +75,8 @@ void unit_player::load_current() {
   const hook entry = *road_map.current();
   provider_lib* adapter = adapter_for(entry);
   if (!adapter) return;
-  game.debug_log(mediation_tag, "loading position {} from {}", road_map.counter, entry.p);
-  road_map.listen_to = entry.p;
+  game.debug_log(mediation_tag, "loading position {} from {}", road_map.counter, entry.provider);
+  road_map.listen_to = entry.provider;
   load(*adapter, entry);
 }
 
@@ -97,7 +97,7 @@ bool unit_player::accept_answer(const unit_event& event) {
 bool unit_player::try_current() {
   const listed_hook& entry = *road_map.current();
   if (entry.is_capped() || !is_rested(entry) || road_map.skip_repeat()) return false;
-  if (!core.providers.ready(entry.p)) return false;
+  if (!core.providers.ready(entry.provider)) return false;
   load_current();
   return true;
 }

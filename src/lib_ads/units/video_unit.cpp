@@ -6,33 +6,34 @@
 namespace zumbelo {
 
 video_readiness video_unit::is_video_ready(std::string_view hook_name, bool check_only) {
-  if (!can_serve()) return {false, "not_initialized"};
+  using enum video_reason;
+  if (!can_serve()) return {};
   const listed_hook* entry = road_map.current();
-  if (!entry) return {false, fmt::format("bad_hook_settings_{}", road_map.counter)};
-  if (!core.providers.ready(entry->p)) return {false, "bad_provider"};
+  if (!entry) return {false, bad_hook_settings, road_map.counter};
+  if (!core.providers.ready(entry->provider)) return {false, bad_provider};
   provider_lib* adapter = adapter_for(*entry);
-  if (!adapter) return {false, "missing_check_function"};
+  if (!adapter) return {false, missing_check_function};
 
   if (!adapter->is_rewarded_video_ready(*entry)) {
     if (!check_only && auto_load_video && !has_preload_timer()) set_preload_timer(1s);
-    return {false, "no_fill"};
+    return {false, no_fill};
   }
-  if (auto reason = limit_reached(*entry, hook_name)) return {false, std::move(*reason)};
-  return {true, "ready"};
+  if (const auto reason = limit_reached(*entry, hook_name)) return {false, *reason};
+  return {true, ready};
 }
 
-std::optional<std::string> video_unit::limit_reached(const hook& entry,
-                                                     std::string_view hook_name) {
+std::optional<video_reason> video_unit::limit_reached(const hook& entry,
+                                                      std::string_view hook_name) {
   const auto found = entry.limits.find(hook_name);
   if (hook_name.empty() || found == entry.limits.end()) return std::nullopt;
   const auto& [per_day, per_hour] = found->second;
   const auto reached = [](std::optional<double> limit, int count) {
     return limit && *limit <= count;
   };
-  if (reached(per_day, 0) || reached(per_hour, 0)) return "hookname_disabled";
+  if (reached(per_day, 0) || reached(per_hour, 0)) return video_reason::hookname_disabled;
   const recent_shows shows = core.data.count_shows(hook_name);
-  if (reached(per_hour, shows.hour)) return "hour_cap_reached";
-  if (reached(per_day, shows.day)) return "day_cap_reached";
+  if (reached(per_hour, shows.hour)) return video_reason::hour_cap_reached;
+  if (reached(per_day, shows.day)) return video_reason::day_cap_reached;
   return std::nullopt;
 }
 
@@ -80,7 +81,9 @@ void video_unit::on_event(const unit_event& event) {
     case unit_action::closed:
       if (!std::exchange(rewarded_video_success_, false)) end_playback(false);
       return core.audio.resume();
-    default:
+    case unit_action::show:
+    case unit_action::clicked:
+    case unit_action::is_loaded:
       return;
   }
 }

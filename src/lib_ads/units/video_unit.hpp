@@ -29,7 +29,7 @@ class video_unit : public unit_player {
   bool step() override;
 
   /// The reason why the placement may not show the hook's video now, if there is one.
-  std::optional<std::string> limit_reached(const hook& entry, std::string_view hook_name);
+  std::optional<video_reason> limit_reached(const hook& entry, std::string_view hook_name);
   void on_preload(const unit_event& event);
   void end_playback(bool rewarded);
   void load_next_soon();
