@@ -1,5 +1,7 @@
 #include "lib_ads/debug/adapter_buttons.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "platform/time/event_bus.hpp"
 
@@ -52,15 +54,14 @@ void adapter_buttons::test_devices() {
   column.gap();
 }
 
+void adapter_buttons::call(std::string label, const std::string& function) {
+  column.button(std::move(label), [*this, function] { adapter.call(function); });
+}
+
 void adapter_buttons::call(std::string label, const std::string& function,
-                           const std::optional<nlohmann::json>& argument) {
-  column.button(std::move(label), [*this, function, argument] {
-    if (argument) {
-      adapter.call(function, *argument);
-    } else {
-      adapter.call(function);
-    }
-  });
+                           const nlohmann::json& argument) {
+  column.button(std::move(label),
+                [*this, function, argument] { adapter.call(function, argument); });
 }
 
 }  // namespace zumbelo
