@@ -53,8 +53,6 @@ struct context {
   bool notifications_init_blocked = false;
   /// A race exists, so multitouch comes back on when the last popup closes.
   bool multitouch = false;
-  /// A modal screen handles the back key itself.
-  bool KEY_EVENT_BLOCKED = false;
 
   /// The texts of the loaded language, else the built-in ones: `game.texts().game_over`.
   const language_table& texts() const { return curr_lang ? *curr_lang : built_in_texts; }
