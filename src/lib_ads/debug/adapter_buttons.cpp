@@ -1,7 +1,5 @@
 #include "lib_ads/debug/adapter_buttons.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "platform/time/event_bus.hpp"
 
@@ -54,14 +52,15 @@ void adapter_buttons::test_devices() {
   column.gap();
 }
 
-void adapter_buttons::call(std::string label, const std::string& function) {
-  column.button(std::move(label), [*this, function] { adapter.call(function); });
-}
-
 void adapter_buttons::call(std::string label, const std::string& function,
-                           const nlohmann::json& argument) {
-  column.button(std::move(label),
-                [*this, function, argument] { adapter.call(function, argument); });
+                           const std::optional<nlohmann::json>& argument) {
+  column.button(std::move(label), [*this, function, argument] {
+    if (argument) {
+      adapter.call(function, *argument);
+    } else {
+      adapter.call(function);
+    }
+  });
 }
 
 }  // namespace zumbelo

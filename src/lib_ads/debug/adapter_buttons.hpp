@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "lib_ads/debug/debug_column.hpp"
 #include "lib_ads/debug/lib_ads_settings_test.hpp"
@@ -35,9 +35,9 @@ struct adapter_buttons {
   void banner(const hook& entry);
   void test_devices();
 
-  /// One button, which calls a function of the plugin, with no argument or with one.
-  void call(std::string label, const std::string& function);
-  void call(std::string label, const std::string& function, const nlohmann::json& argument);
+  /// One button, which calls a function of the plugin.
+  void call(std::string label, const std::string& function,
+            const std::optional<nlohmann::json>& argument = {});
 
   debug_column& column;
   network_adapter& adapter;
