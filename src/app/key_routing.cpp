@@ -6,6 +6,7 @@
 #include "platform/device/device.hpp"
 #include "platform/device/log.hpp"
 #include "platform/time/event_bus.hpp"
+#include "services/modal_overlay.hpp"
 
 namespace zumbelo {
 namespace {
@@ -31,7 +32,7 @@ bool route_key(context& game, const key_event& key) {
   const bool debug = game.tarvik_settings.debug;
   const bool down = key.phase == key_phase::down;
 
-  if (game.KEY_EVENT_BLOCKED) {
+  if (KEY_EVENT_BLOCKED(platform)) {
     if (debug) log_line("MAIN: KEY_EVENT_BLOCKED");
     return false;
   }

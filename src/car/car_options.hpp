@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/units.hpp"
@@ -12,6 +13,8 @@ struct car_options {
   int id = 1;
   /// In the garage: placed stickers and decorations answer touches.
   bool customizating = false;
+  /// In the garage: the room on screen, whose placed things alone answer touches.
+  std::function<int()> garage_step;
   /// Where the exhaust and the decorations' particles are drawn; in the car when empty.
   std::weak_ptr<group> smoke_parent;
   std::weak_ptr<group> particle_parent;

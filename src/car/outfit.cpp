@@ -115,10 +115,10 @@ void car_outfit::wear(const placement& entry, const ref<decoration>& object) {
 
 handle car_outfit::listen_at_step(int step, display_object& area,
                                   std::function<void(const touch_event&)> on_began) {
-  if (!car_.options.customizating) return {};
+  if (!car_.options.customizating || !car_.options.garage_step) return {};
   return area.on_touch(car_,
                        [this, step, on_began = std::move(on_began)](const touch_event& touch) {
-                         if (car_.game.step_id != step) return false;
+                         if (car_.options.garage_step() != step) return false;
                          if (touch.phase == touch_phase::began) on_began(touch);
                          return true;
                        });

@@ -7,6 +7,7 @@
 #include "core/languages/language_table.hpp"
 #include "core/progress/progress_store.hpp"
 #include "core/settings/settings.hpp"
+#include "core/settings/switched_settings.hpp"
 #include "core/sound_library.hpp"
 #include "core/storage/session.hpp"
 #include "core/utils/utilities.hpp"
@@ -30,6 +31,7 @@ struct context {
 
   runtime& platform;
   settings tarvik_settings;
+  switched_settings switched{tarvik_settings.rateDialog, tarvik_settings.more_tarvik_games};
   session_data session;
   utilities utils{*this};
   debug_console console{platform};
@@ -53,8 +55,6 @@ struct context {
   bool notifications_init_blocked = false;
   /// A race exists, so multitouch comes back on when the last popup closes.
   bool multitouch = false;
-  /// A modal screen handles the back key itself.
-  bool KEY_EVENT_BLOCKED = false;
 
   /// The texts of the loaded language, else the built-in ones: `game.texts().game_over`.
   const language_table& texts() const { return curr_lang ? *curr_lang : built_in_texts; }

@@ -56,6 +56,7 @@ ref<car> add_car(context& game, group& parent, const ref<group>& smoke_parent,
   auto made = new_car(game, parent,
                       {.id = game.stats.data.car_in_use(),
                        .customizating = true,
+                       .garage_step = [&game] { return game.step_id; },
                        .smoke_parent = smoke_parent,
                        .particle_parent = particle_parent,
                        .shadow = 0.5});

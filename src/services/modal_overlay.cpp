@@ -22,7 +22,6 @@ bool is_overlay_open(runtime& platform) {
 }
 
 modal_overlay::modal_overlay(context& owner) : base_object(owner) {
-  game.KEY_EVENT_BLOCKED = true;
   listen<key_event>([this](const key_event& event) { return key(event); });
 }
 
@@ -32,11 +31,6 @@ ref<rectangle> modal_overlay::add_backdrop(color fill) {
   backdrop->swallow_touches();
   backdrop->to_back();
   return backdrop;
-}
-
-void modal_overlay::release() {
-  game.KEY_EVENT_BLOCKED = is_overlay_open(platform);
-  base_object::release();
 }
 
 bool modal_overlay::key(const key_event& event) {

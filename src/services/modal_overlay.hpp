@@ -5,8 +5,8 @@
 
 namespace zumbelo {
 
-/// A screen above everything, outside any scene. `KEY_EVENT_BLOCKED` is set until the last one has
-/// been destroyed, and only the topmost hears the back key. Made by `open_overlay`.
+/// A screen above everything, outside any scene. While one is there `KEY_EVENT_BLOCKED` holds, and
+/// only the topmost hears the back key. Made by `open_overlay`.
 class modal_overlay : public base_object {
  public:
   explicit modal_overlay(context& owner);
@@ -19,14 +19,16 @@ class modal_overlay : public base_object {
   /// Place the overlay first.
   ref<rectangle> add_backdrop(color fill);
 
-  void release() override;
-
  private:
   bool key(const key_event& event);
 };
 
-/// Whether any overlay is on the screen.
+/// Whether any overlay is on the screen. The overlays on the stage are the only record of it.
 bool is_overlay_open(runtime& platform);
+/// A modal screen handles the back key itself: the key routing leaves keys to it.
+inline bool KEY_EVENT_BLOCKED(runtime& platform) {
+  return is_overlay_open(platform);
+}
 
 /// Makes an overlay on top of the stage. A constructor that starts with the context gets it.
 template <std::derived_from<modal_overlay> Overlay, class... Args>

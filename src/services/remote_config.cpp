@@ -65,16 +65,16 @@ void remote_config::parse_config(const nlohmann::json& data) {
     game_.debug_log(tag, "parse_config: bad config data");
     return;
   }
-  settings& build = game_.tarvik_settings;
-  build.rateDialog = switches->rate_dialog.value_or(build.rateDialog);
-  build.more_tarvik_games = switches->more_games.value_or(build.more_tarvik_games);
+  switched_settings& now = game_.switched;
+  now.rateDialog = switches->rate_dialog.value_or(now.rateDialog);
+  now.more_tarvik_games = switches->more_games.value_or(now.more_tarvik_games);
   notify("refresh");
 }
 
 void remote_config::notify(std::string status) {
-  const settings& build = game_.tarvik_settings;
+  const switched_settings& now = game_.switched;
   game_.platform.events().dispatch(
-      remote_config_event{std::move(status), build.rateDialog, build.more_tarvik_games});
+      remote_config_event{std::move(status), now.rateDialog, now.more_tarvik_games});
 }
 
 }  // namespace zumbelo

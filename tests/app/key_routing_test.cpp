@@ -1,4 +1,5 @@
 #include "app/key_routing.hpp"
+#include "services/modal_overlay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(key_routing, a_debug_build_announces_keys_unless_a_modal_screen_has_them) {
     EXPECT_FALSE(test.press("q"));
     EXPECT_FALSE(test.press("m"));
 
-    test.game.KEY_EVENT_BLOCKED = true;
+    open_overlay<modal_overlay>(test.game);
     EXPECT_FALSE(test.press("back"));
     EXPECT_EQ(announced, debug ? "qm" : "");
     EXPECT_EQ(test.heard, "");

@@ -163,7 +163,8 @@ TEST_F(a_car, keeps_within_its_memory_whatever_the_size_of_its_painting) {
 }
 
 TEST_F(a_car, hands_over_the_very_sticker_that_is_touched_and_only_in_the_sticker_room) {
-  const auto dressed = make({.customizating = true});
+  int room = 0;
+  const auto dressed = make({.customizating = true, .garage_step = [&] { return room; }});
   dressed->outfit.add_sticker({-20, 10}, 4);
   dressed->outfit.add_sticker({-20, 10}, 5);
   dressed->outfit.add_sticker({-20, 10}, 4);
@@ -175,7 +176,7 @@ TEST_F(a_car, hands_over_the_very_sticker_that_is_touched_and_only_in_the_sticke
   const point at = dressed->stickers->local_to_content({-20, 10});
   touch(at);
   EXPECT_EQ(stored().stickers.size(), 3);
-  game.step_id = sticker_step;
+  room = sticker_step;
   touch(at);
   EXPECT_EQ(stored().stickers.size(), 2);
   EXPECT_EQ(stored().stickers.back().id, 5);

@@ -11,7 +11,7 @@ namespace {
 constexpr int day = 86'400;
 
 struct rate_dialog_test : testing::Test, test_context {
-  void switch_on() { game.tarvik_settings.rateDialog = game.utils.showRateDialog = true; }
+  void switch_on() { game.switched.rateDialog = game.utils.showRateDialog = true; }
 
   bool shows_at(int seconds_after_first_run) {
     platform.clock().set(first_run + seconds_after_first_run);

@@ -80,7 +80,7 @@ TEST(world_map, the_level_select_starts_open_levels_only_and_back_peels_one_laye
 
 TEST(world_map, back_answers_the_rate_question_and_leaves_the_map_and_its_bonus_alone) {
   interface_game test;
-  test.game().tarvik_settings.rateDialog = test.game().utils.showRateDialog = true;
+  test.game().switched.rateDialog = test.game().utils.showRateDialog = true;
   test.platform().clock().set(test.platform().clock().now() + 3600);
   test.enter(scene_names::game_map);
   test.wait(2500ms);

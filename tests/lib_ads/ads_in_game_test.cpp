@@ -4,6 +4,7 @@
 #include "interface/popups/popup_stack.hpp"
 #include "lib_ads/mediation.hpp"
 #include "platform/time/wall_clock.hpp"
+#include "services/modal_overlay.hpp"
 #include "support/test_game.hpp"
 
 namespace zumbelo {
@@ -39,7 +40,7 @@ class game_with_ads : public test_game {
   bool finish_level() {
     ui->new_level_completed_popup(7);
     const bool shown = shows("INTERSTITIAL");
-    EXPECT_EQ(game().KEY_EVENT_BLOCKED, shown);
+    EXPECT_EQ(KEY_EVENT_BLOCKED(game().platform), shown);
     if (shown) press("X");
     ui->popups->destroy_children();
     for (int second = 0; second < 5; ++second) {
@@ -83,7 +84,7 @@ TEST_P(ads_in_game, the_shop_pays_10_then_5_within_limits_that_survive_a_restart
 TEST_P(ads_in_game, an_aborted_video_pays_nothing) {
   game_with_ads game{home, GetParam()};
   EXPECT_EQ(game.watch_in_shop(false), 0);
-  EXPECT_FALSE(game.game().KEY_EVENT_BLOCKED);
+  EXPECT_FALSE(KEY_EVENT_BLOCKED(game.game().platform));
   EXPECT_TRUE(game.game().lib_ads.is_video_ready("continue_video").ready);
 }
 

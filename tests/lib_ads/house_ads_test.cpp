@@ -9,6 +9,7 @@
 #include "lib_ads/numeric_text.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/time/event_bus.hpp"
+#include "services/modal_overlay.hpp"
 #include "support/online_game.hpp"
 
 namespace zumbelo {
@@ -149,14 +150,14 @@ TEST(house_ads, one_is_cached_shown_after_a_level_and_clicked_through_the_gate) 
     complete_level(game);
     game.press(poster);
     game.press("parental_gate/cancel.png");
-    EXPECT_TRUE(game.game().KEY_EVENT_BLOCKED);
+    EXPECT_TRUE(KEY_EVENT_BLOCKED(game.game().platform));
     EXPECT_TRUE(game.events("open_url").empty());
     game.press(poster);
     answer_gate(game, gate_sum(game));
     game.settle();
     EXPECT_EQ(game.events("open_url").at(0)["url"], "https://store.invalid/other");
     EXPECT_FALSE(game.shows(poster));
-    EXPECT_FALSE(game.game().KEY_EVENT_BLOCKED);
+    EXPECT_FALSE(KEY_EVENT_BLOCKED(game.game().platform));
   }
   const std::string click = base + "&cn=clicked&rid=77&asku=" + by_openssl("com.tarvik.other");
   EXPECT_THAT(maker.asked_with("cn=clicked"), ElementsAre(click, click));
@@ -343,7 +344,7 @@ TEST(house_ad_view, a_hostile_template_is_refused_or_drawn_within_bounds) {
   for (const json& layout :
        {json("flat"), json{{"items", 5}}, json{{"items", std::vector(5000, json::object())}}}) {
     EXPECT_EQ(ads.show(layout), display_error);
-    EXPECT_FALSE(ads.game.game().KEY_EVENT_BLOCKED);
+    EXPECT_FALSE(KEY_EVENT_BLOCKED(ads.game.game().platform));
   }
   ASSERT_EQ(ads.show(json::parse(R"({"blocks": [5, {"h": 1e308}], "items": [
       7, {"asset": "absent"}, {"type": "control", "object": "items", "object_id": 99},

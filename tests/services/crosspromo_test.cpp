@@ -6,6 +6,7 @@
 #include "services/crosspromo/lib_crosspromo_v3.hpp"
 #include "services/crosspromo/promo_cache.hpp"
 #include "services/crosspromo/promo_grid.hpp"
+#include "services/modal_overlay.hpp"
 #include "support/hostile_pictures.hpp"
 #include "support/online_game.hpp"
 #include "support/process_memory.hpp"
@@ -309,11 +310,11 @@ TEST_F(crosspromo,
   game.press_back();
   game.wait(400ms);
   EXPECT_TRUE(game.shows(heading));
-  EXPECT_TRUE(game.game().KEY_EVENT_BLOCKED);
+  EXPECT_TRUE(KEY_EVENT_BLOCKED(game.game().platform));
   game.press_back();
   game.wait(400ms);
   EXPECT_FALSE(game.shows(heading));
-  EXPECT_FALSE(game.game().KEY_EVENT_BLOCKED);
+  EXPECT_FALSE(KEY_EVENT_BLOCKED(game.game().platform));
   EXPECT_TRUE(game.events("alert").empty());
   EXPECT_TRUE(game.events("open_url").empty());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/device/alerts.hpp"
 #include "services/gate/gate_challenge.hpp"
+#include "services/modal_overlay.hpp"
 #include "support/online_game.hpp"
 
 namespace zumbelo {
@@ -61,7 +62,7 @@ TEST(parental_gate, closes_on_esc_and_on_q_on_the_simulator_and_the_menu_hears_n
     game.key(key, key_phase::up);
     game.wait(500ms);
     EXPECT_FALSE(game.shows(panel));
-    EXPECT_FALSE(game.game().KEY_EVENT_BLOCKED);
+    EXPECT_FALSE(KEY_EVENT_BLOCKED(game.game().platform));
     EXPECT_TRUE(game.events("alert").empty());
   }
 }
@@ -85,7 +86,7 @@ TEST_F(open_gate, cancel_and_close_fail_once_and_a_second_dialog_never_opens) {
   game.press("parental_gate/cancel_big.png");
   EXPECT_EQ(failed, 2);
   EXPECT_EQ(passed, 0);
-  EXPECT_FALSE(game.game().KEY_EVENT_BLOCKED);
+  EXPECT_FALSE(KEY_EVENT_BLOCKED(game.game().platform));
 }
 
 TEST_F(open_gate, during_the_green_second_only_the_back_key_acts_and_it_calls_nobody) {

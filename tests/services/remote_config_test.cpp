@@ -41,7 +41,7 @@ TEST(remote_config, only_a_successful_reply_switches_settings_and_only_those_tha
     game.game().lib_remote_config.get_config();
     game.settle();
     game.wait(300ms);
-    EXPECT_EQ(game.game().tarvik_settings.rateDialog, step.rate_dialog);
+    EXPECT_EQ(game.game().switched.rateDialog, step.rate_dialog);
     EXPECT_EQ(game.shows("more_tarvik_games.png"), step.more_games);
     EXPECT_EQ(events, step.events);
   }

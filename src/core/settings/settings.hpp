@@ -100,7 +100,7 @@ struct settings {
   std::optional<int> push_notifications_days;
   std::vector<reminder_entry> notifications;
 
-  // Switched at run time by the remote configuration
+  // Where `context::switched` starts, which the remote configuration may change
   bool rateDialog = false;
   bool more_tarvik_games = false;
 

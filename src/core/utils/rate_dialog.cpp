@@ -20,7 +20,7 @@ bool rate_dialog::rateDialog() {
   // Reading makes the record, so the days count from the first call whatever the switches say.
   const rate_record record = getRateDialog(game_);
   const settings& build = game_.tarvik_settings;
-  if (!showRateDialog || !build.rateDialog) return false;
+  if (!showRateDialog || !game_.switched.rateDialog) return false;
 
   const bool first_day = take_first_day_chance();
   const bool waited =

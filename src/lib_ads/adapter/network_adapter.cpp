@@ -1,5 +1,7 @@
 #include "lib_ads/adapter/network_adapter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "core/storage/json_fields.hpp"
 #include "lib_ads/adapter/lib_tarvik_win.hpp"
 #include "platform/device/plugins.hpp"
@@ -110,6 +112,18 @@ bool network_adapter::is_loaded(ad_type type, const hook& entry) {
 void network_adapter::onSystemEvent(system_event_type type) {
   if (!description.hears_system_events) return;
   print(system_event_names.at(static_cast<std::size_t>(type)));
+}
+
+void network_adapter::show_banner(const hook&) {
+  call("show_banner");
+}
+
+void network_adapter::hide_banner(const hook&) {
+  call("hide_banner");
+}
+
+json network_adapter::as_array(std::vector<json> items) {
+  return items;
 }
 
 json network_adapter::call_with(const std::string& function, json args) {

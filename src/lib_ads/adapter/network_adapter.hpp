@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/context.hpp"
 #include "lib_ads/adapter/network.hpp"
@@ -21,8 +21,8 @@ class network_adapter : public provider_lib {
   void load_interstitial(const hook& entry) final { load(ad_type::interstitial, entry); }
   void show_interstitial(const hook& entry) final { show(ad_type::interstitial, entry); }
   void load_banner(const hook& entry) override { load(ad_type::banner, entry); }
-  void show_banner(const hook&) override { call("show_banner"); }
-  void hide_banner(const hook&) override { call("hide_banner"); }
+  void show_banner(const hook&) override;
+  void hide_banner(const hook&) override;
   void load_video(const hook& entry) final { load(ad_type::interstitial_video, entry); }
   void show_video(const hook& entry) final { show(ad_type::interstitial_video, entry); }
   void load_rewarded_video(const hook& entry) final { load(ad_type::rewarded_video, entry); }
@@ -40,8 +40,8 @@ class network_adapter : public provider_lib {
   /// Calls a function of the plugin, or else sends it as a command to `tarvikLib`. An absent
   /// argument is null, and so is the answer when nobody is there to give one.
   template <class... Args>
-  nlohmann::json call(const std::string& function, const Args&... args) {
-    return call_with(function, nlohmann::json::array({to_argument(args)...}));
+  auto call(const std::string& function, const Args&... args) {
+    return call_with(function, as_array({to_argument(args)...}));
   }
 
   using provider_lib::print;
@@ -74,18 +74,23 @@ class network_adapter : public provider_lib {
   bool rewarded_video_preloaded = false;
 
  private:
-  template <class Value>
-  static nlohmann::json to_argument(const Value& value) {
+  // JSON is a parameter, so that only the files that make calls need all of it.
+  template <class Value, class Json = nlohmann::json>
+  static Json to_argument(const Value& value) {
     return value;
   }
   /// Plugins take the word.
-  static nlohmann::json to_argument(banner_align align) { return to_string(align); }
-  template <class Value>
-  static nlohmann::json to_argument(const std::optional<Value>& value) {
-    return value ? nlohmann::json(*value) : nlohmann::json();
+  template <class Json = nlohmann::json>
+  static Json to_argument(banner_align align) {
+    return Json(std::string(to_string(align)));
+  }
+  template <class Value, class Json = nlohmann::json>
+  static Json to_argument(const std::optional<Value>& value) {
+    return value ? Json(*value) : Json();
   }
 
   bool build_has_plugin() const;
+  static nlohmann::json as_array(std::vector<nlohmann::json> items);
   nlohmann::json call_with(const std::string& function, nlohmann::json args);
   /// Absent when the hook lacks an id that the call needs.
   std::optional<nlohmann::json> arguments(ad_type type, std::vector<call_argument> ad_calls::*call,

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/storage/json_fields.hpp"
 #include "core/text.hpp"
 #include "lib_ads/adapter/network_adapter.hpp"

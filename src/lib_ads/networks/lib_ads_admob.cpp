@@ -1,4 +1,5 @@
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "lib_ads/networks/networks.hpp"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/storage/json_fields.hpp"
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "lib_ads/networks/networks.hpp"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "lib_ads/networks/networks.hpp"
 

@@ -36,7 +36,7 @@ crosspromo_button::crosspromo_button(context& owner, crosspromo_button_params pa
   const double margin = edges.height() > edges.width() ? 5 : 10;
   set_position({edges.right - look.size.width / 2 - margin,
                 edges.bottom - look.size.height / 2 + below_the_edge});
-  visible = game.tarvik_settings.more_tarvik_games;
+  visible = game.switched.more_tarvik_games;
 
   on_press(*this, enabled_, [this] { press(); });
   listen<remote_config_event>([this](const remote_config_event&) { follow_setting(); });
@@ -56,7 +56,7 @@ void crosspromo_button::press() {
 }
 
 void crosspromo_button::follow_setting() {
-  const bool wanted = game.tarvik_settings.more_tarvik_games;
+  const bool wanted = game.switched.more_tarvik_games;
   if (wanted && !visible) pop_in();
   if (!wanted && visible) shrink_away();
 }

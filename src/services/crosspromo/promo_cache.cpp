@@ -1,6 +1,7 @@
 #include "services/crosspromo/promo_cache.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/context.hpp"
 #include "core/storage/json_fields.hpp"

@@ -1,6 +1,7 @@
 #include "services/crosspromo/promo_list.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/storage/json_fields.hpp"
 #include "core/text.hpp"
@@ -23,7 +24,7 @@ std::optional<promo_game> decode_game(const json& record) {
                     .url_icon_xhd = text("url_icon_xhd"),
                     .url_store = text("url_store"),
                     .is_new = as_bool(field(record, "new")).value_or(false),
-                    .record = record};
+                    .record = std::make_shared<const json>(record)};
 }
 
 bool has_safe_icons(const promo_game& game) {
@@ -62,7 +63,7 @@ json encode_stored_list(const promo_list& list) {
   json document{{"from_web", list.from_web}};
   int position = 0;
   for (const promo_game& game : list.games) {
-    json& record = document[std::to_string(++position)] = game.record;
+    json& record = document[std::to_string(++position)] = *game.record;
     record.erase("new");
     if (game.is_new) record["new"] = true;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ struct promo_game {
   /// This device has not shown the game yet.
   bool is_new = false;
   /// As the service sent it, so that it is stored whole.
-  nlohmann::json record;
+  std::shared_ptr<const nlohmann::json> record;
 
   /// The icon for an art variant, or the standard one when the game has none of that kind.
   const std::string& icon_url(std::string_view suffix) const;
