@@ -75,7 +75,7 @@ void application::finish_starting() {
   // On purpose, whatever the user chose in the last run.
   game_.session.notifications = game_.tarvik_settings.push_notifications;
   game_.sounds.load();
-  game_.sounds.bgMusic("bg_music", 0.5);
+  game_.sounds.bgMusic(sound_id::bg_music, 0.5);
   game_.suffix = game_.utils.getSuffix().suffix;
   game_.platform.renderer().define_effect(shader_flag());
   game_.platform.renderer().define_effect(shader_water());

@@ -88,14 +88,14 @@ void car_face::set_animation(car_animation name, bool silent) {
   const pose& shown = pose_of(name);
   // A car that collects a row of coins cheers once.
   const bool repeats = name == car_animation::pick_1 && last_animation_ == name;
-  if (shown.sound.count > 0 && shown.mouth != curr_mouth_ && !repeats) {
-    const int number = car_.platform.random().between(1, shown.sound.count);
-    car_.game.sounds.play_sound(fmt::format("{}{}", shown.sound.prefix, number));
+  if (!shown.sound.empty() && shown.mouth != curr_mouth_ && !repeats) {
+    const int number = car_.platform.random().between(1, static_cast<int>(shown.sound.size()));
+    car_.game.sounds.play_sound(member(shown.sound, number));
   }
   strike(shown);
   carry_on(shown);
 
-  if (shown.eyes == eye_state::closed && !silent) car_.game.sounds.play_sound("blink");
+  if (shown.eyes == eye_state::closed && !silent) car_.game.sounds.play_sound(sound_id::blink);
   last_animation_ = name;
   report(shown.name);
 }
@@ -143,7 +143,7 @@ void car_face::carry_on(const pose& shown) {
 
 void car_face::blink_after(delay_range wait, eye_state closed, delay_range stay_closed) {
   step_after(wait, [=, this] {
-    car_.game.sounds.play_sound("blink");
+    car_.game.sounds.play_sound(sound_id::blink);
     set_eyes(closed);
     idle_after(stay_closed);
   });

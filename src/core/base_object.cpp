@@ -74,10 +74,11 @@ void base_object::cancel_timer(std::string_view name) {
   erase_slot(timers, name);
 }
 
-channel base_object::play_sound(std::string_view name, const sound_options& options,
+channel base_object::play_sound(sound_id id, const sound_options& options,
                                 std::function<void()> callback) {
   if (!game.session.sound || is_destroyed()) return sound_channel;
-  channel started = game.sounds.play_sound(name, options);
+  channel started = game.sounds.play_sound(id, options);
+  const std::string_view name = sound_name(id);
   if (!started) {
     game.debug_log(tag, "COULDNT play sound {} on channel 0 at volume {}", name,
                    options.volume.value_or(1));

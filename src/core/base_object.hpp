@@ -5,6 +5,7 @@
 
 #include "core/context.hpp"
 #include "core/object_table.hpp"
+#include "core/sounds_def.hpp"
 #include "platform/display/display.hpp"
 
 namespace zumbelo {
@@ -75,7 +76,7 @@ class base_object : public group {
 
   /// Plays a sound as `sound_channel`, without stopping an earlier one. The callback runs when the
   /// sound ends or is stopped, unless the object has been destroyed.
-  channel play_sound(std::string_view name, const sound_options& options = {},
+  channel play_sound(sound_id id, const sound_options& options = {},
                      std::function<void()> callback = {});
   void cancel_sound();
   void fade_sound(milliseconds time = 1s);

@@ -20,7 +20,7 @@ class engine_sounds {
   void play_water_sound();
 
  private:
-  std::string sound_name(std::string_view ending) const;
+  const engine_voice& voice() const;
   void accelerate(int gear);
   void rev_down();
 

@@ -62,7 +62,7 @@ void pedals::press(pedal pressed) {
   }
   slot& quiet = race_.timers["brake_sound_delay"];
   if (race_.motor_speed() > 500 && race_.rig().is_on_floor == true && !quiet) {
-    race_.game.sounds.play_sound("moto_brake");
+    race_.game.sounds.play_sound(sound_id::moto_brake);
     quiet = race_.after(3s, [] {});
   }
 }

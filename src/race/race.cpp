@@ -75,7 +75,7 @@ void race::drive(double dx) {
 
   if (chassis().y > game.edges().bottom) {
     fail_race();
-    game.sounds.play_sound("hill_fall");
+    game.sounds.play_sound(sound_id::hill_fall);
   }
 }
 

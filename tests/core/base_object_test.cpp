@@ -35,7 +35,7 @@ TEST_F(base_object_test, destroy_sees_the_object_whole_and_then_ends_all_it_owns
   object->items.forget(*given_up);
   object->timers["late"] = object->after(100ms, [] { FAIL(); });
   nested->timer = nested->after(100ms, [] { FAIL(); });
-  const channel engine = object->play_sound("moto_idle", {.loops = forever});
+  const channel engine = object->play_sound(sound_id::moto_idle, {.loops = forever});
   ASSERT_TRUE(engine.is_playing());
 
   std::string order;
@@ -77,7 +77,7 @@ TEST_F(base_object_test, pause_holds_everything_registered_until_one_resume) {
   for (display_object* moved : std::array<display_object*, 3>{&*layer, &*nested, &*exempt}) {
     moved->transition = moved->tween_to(slide);
   }
-  object->play_sound("moto_idle", {.loops = forever});
+  object->play_sound(sound_id::moto_idle, {.loops = forever});
 
   object->pause(true);
   object->pause(true);
@@ -109,10 +109,10 @@ TEST_F(base_object_test, layers_and_groups_are_made_once) {
 
 TEST_F(base_object_test, the_end_of_an_earlier_sound_leaves_the_next_one_alone) {
   bool completed = false;
-  object->play_sound("moto_idle", {.loops = forever}, [&] { completed = true; });
+  object->play_sound(sound_id::moto_idle, {.loops = forever}, [&] { completed = true; });
   object->fade_sound(100ms);
   EXPECT_TRUE(object->sound_fading());
-  object->play_sound("spray_loop", {.loops = forever});
+  object->play_sound(sound_id::spray_loop, {.loops = forever});
   wait(200ms);
 
   EXPECT_TRUE(completed);

@@ -166,7 +166,7 @@ void factory_hall::confirm(const bay& chosen) {
 
 void factory_hall::roll_out(const bay& chosen) {
   game.debug_log(log_tag, "car {} rolls out to the garage", chosen.car->id);
-  game.sounds.play_sound("strip_roll");
+  game.sounds.play_sound(sound_id::strip_roll);
   interface->disable_touch();
 
   car& leaving = *chosen.car;

@@ -88,7 +88,7 @@ void painting_room::watch_for_idleness(const touch_event& touch) {
 }
 
 void painting_room::play_drawing_loop() {
-  const std::string_view wanted = tools_->tool().sound;
+  const sound_id wanted = tools_->tool().sound;
   if (std::exchange(sound_playing_, wanted) != wanted) cancel_sound();
 
   const bool is_audible = sound_channel && timers["fade_out"];

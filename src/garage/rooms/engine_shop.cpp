@@ -47,7 +47,7 @@ void engine_shop::add_engine(int id, double scale) {
 }
 
 void engine_shop::touch(int id, const padlock& lock) {
-  replace_sound(fmt::format("touch_engine_{}", id));
+  replace_sound(member(sound_families::touch_engine, id));
   shake(id, 1);
   if (lock.is_locked()) return offer_after_roar(id, lock);
 

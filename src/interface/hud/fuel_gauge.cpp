@@ -56,7 +56,7 @@ void fuel_gauge::bounce(bool on) {
 }
 
 void fuel_gauge::pulse() {
-  game.sounds.play_sound("clock_tick");
+  game.sounds.play_sound(sound_id::clock_tick);
   pulse_step(0);
 }
 

@@ -49,7 +49,7 @@ world_map::world_map(game_context& owner) : game_object(owner) {
   interface = add_item("interface", new_interface(game));
   interface->map_ui();
   if (game.tarvik_settings.debug) add_debug_texts();
-  ambient_channel_ = game.sounds.play_sound("map_ambient", {.loops = forever});
+  ambient_channel_ = game.sounds.play_sound(sound_id::map_ambient, {.loops = forever});
 }
 
 void world_map::on_destroy() {
@@ -132,7 +132,7 @@ void world_map::visit(const map_node& node) {
     return;
   }
   if (node.id == factory_node) {
-    game.sounds.play_sound("factory_touch");
+    game.sounds.play_sound(sound_id::factory_touch);
     interface->leave_for(scene_names::game_factory);
     return;
   }

@@ -18,7 +18,7 @@ void add_glowing_line(group& strip, const char* line, double y) {
 
 }  // namespace
 
-void framed_popup::new_popup_frame(const popup_options& options, std::string_view sound) {
+void framed_popup::new_popup_frame(const popup_options& options, sound_id sound) {
   platform.input().clear_focus();
   open_popup(sound);
   add_ui_image(*this, "ui_box", {205, 210})->swallow_touches();

@@ -30,7 +30,7 @@ level_completed_popup::level_completed_popup(game_interface& owner, int coins)
   new_popup_frame({.title = game.texts().level_completed,
                    .coins = placed_number{{0, -12}, coins},
                    .watch_video = video_offer::double_coins},
-                  fmt::format("level_completed_0{}", platform.random().between(1, 7)));
+                  member(sound_families::level_completed, platform.random().between(1, 7)));
   button_forward_ =
       new_button({.name = button_kind::forward, .at = {0, 48}, .scale = 1.15, .action = [this] {
                     forced_popup& pending = game.force_next_level_popup;
