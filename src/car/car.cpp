@@ -75,7 +75,7 @@ void car::animate_move_for(milliseconds time, bool silent) {
 
 milliseconds car::move_to(double target_x) {
   const milliseconds time = (target_x - x) * constants::time_per_pixel;
-  transitions["move"] = tween_to({.time = std::chrono::abs(time), .x = target_x});
+  move_ = tween_to({.time = std::chrono::abs(time), .x = target_x});
   animate_move_for(time, true);
   game.sounds.play_sound(sound_id::car_intro);
   return std::chrono::abs(time);

@@ -54,6 +54,8 @@ class decoration : public base_object {
   void add_touch_area();
 
   decoration_options options_;
+  slot& flash_ = own_transition("flash");
+  slot& pulse_ = own_transition("pulse");
 };
 
 /// Makes a decoration on top of `parent`.

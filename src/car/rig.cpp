@@ -118,7 +118,7 @@ void car_rig::test_ground(const collision_event& contact) {
 
   const double ground_y = contact.other.position().y;
   const double reach = contact.other.is(object_type::bridge) ? 60 : 55;
-  car_.timers["ground_check"] = car_.after(75ms, [=, this] {
+  ground_check_ = car_.after(75ms, [=, this] {
     const double gap = std::abs(car_.everything->y - ground_y);
     if (gap <= reach) return;
     car_.debug_log("{} from the ground: not on floor", gap);

@@ -63,6 +63,13 @@ class garage : public game_object {
   /// Keeps touches from the rooms and the car until the new room has faded in.
   ref<touch_blocker> touch_disable_;
   slot stepping_;
+  slot& trail_slide_ = own_transition("trail");
+  slot& wall_slide_ = own_transition("bg");
+  slot& room_fade_out_ = own_transition("prev_fade_out");
+  slot& room_fade_in_ = own_transition("this_fade_in");
+  slot& back_button_fade_ = own_transition("back_button");
+  slot& delay_ = own_timer("delay");
+  slot& departure_ = own_timer("go_to_game");
   /// The step buttons are deaf until the wall has stopped.
   bool is_busy_ = true;
   ref<image> back_button_;

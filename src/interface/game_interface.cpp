@@ -112,7 +112,7 @@ void game_interface::lead_on_after_race() {
   if (pending == forced_popup::new_island && game.island_id < island_count) {
     // The map first scrolls to the new island.
     disable_touch();
-    timers["island_unlocked"] = after(1500ms, [this] {
+    island_unlocked_ = after(1500ms, [this] {
       new_island_unlocked_popup(game.island_id + 1);
       enable_touch();
     });

@@ -101,6 +101,7 @@ class game_interface : public game_object {
   ref<group> top_bar_;
   std::map<button_kind, ref<ui_button>> top_buttons_;
   slot touch_disabled_;
+  slot& island_unlocked_ = own_timer("island_unlocked");
 };
 
 /// For the scene's root to own: `add_item("interface", new_interface(game))`.

@@ -39,13 +39,13 @@ void engine_sounds::accelerate(int gear) {
 
   const milliseconds length = race_.game.sounds.duration(clip);
   if (length <= clip_overlap) return;
-  race_.timers["acc_sound"] = race_.after(
-      length - clip_overlap, [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
+  acc_sound_ = race_.after(length - clip_overlap,
+                           [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
 }
 
 void engine_sounds::rev_down() {
   race_.debug_log("Playing rev sound 1");
-  race_.cancel_timer("acc_sound");
+  acc_sound_.cancel();
   is_accelerating_ = false;
   std::exchange(acc_channel_, race_.game.sounds.play_sound(voice().rev)).stop();
 }

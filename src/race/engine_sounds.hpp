@@ -25,6 +25,8 @@ class engine_sounds {
   void rev_down();
 
   race_base& race_;
+  /// Starts the next clip of speeding up as the one playing ends.
+  slot& acc_sound_ = race_.own_timer("acc_sound");
   channel idle_loop_;
   channel acc_channel_;
   channel water_sound_;

@@ -33,7 +33,7 @@ TEST_F(base_object_test, destroy_sees_the_object_whole_and_then_ends_all_it_owns
   const auto outside = object->add_item(platform.stage().add_group());
   const auto given_up = object->add_item("given_up", platform.stage().add_group());
   object->items.forget(*given_up);
-  object->timers["late"] = object->after(100ms, [] { FAIL(); });
+  object->own_timer("late") = object->after(100ms, [] { FAIL(); });
   nested->timer = nested->after(100ms, [] { FAIL(); });
   const channel engine = object->play_sound(sound_id::moto_idle, {.loops = forever});
   ASSERT_TRUE(engine.is_playing());
@@ -53,16 +53,18 @@ TEST_F(base_object_test, destroy_sees_the_object_whole_and_then_ends_all_it_owns
 
 TEST_F(base_object_test, a_name_holds_one_task_and_cancelling_touches_no_other) {
   std::string fired;
-  object->timers["blink"] = object->after(50ms, [&] { fired += "old "; });
-  object->timers["blink"] = object->after(50ms, [&] { fired += "new "; });
-  object->timers["dropped"] = object->after(50ms, [&] { fired += "dropped "; });
+  slot& blink = object->own_timer("blink");
+  slot& dropped = object->own_timer("dropped");
+  blink = object->after(50ms, [&] { fired += "old "; });
+  object->own_timer("blink") = object->after(50ms, [&] { fired += "new "; });
+  dropped = object->after(50ms, [&] { fired += "dropped "; });
   object->transition = object->tween_to({.time = 50ms, .x = 10});
-  object->cancel_timer("dropped");
-  object->cancel_transition("unknown");
+  dropped.cancel();
   wait(100ms);
 
   EXPECT_EQ(fired, "new ");
   EXPECT_EQ(object->x, 10);
+  EXPECT_EQ(&object->own_timer("blink"), &blink);
 }
 
 TEST_F(base_object_test, pause_holds_everything_registered_until_one_resume) {
@@ -73,7 +75,7 @@ TEST_F(base_object_test, pause_holds_everything_registered_until_one_resume) {
   const auto spinner =
       object->add_item(new_loading_dots(game, *layer))->items.find<sprite>("sprite");
   const tween slide{.time = 100ms, .x = 10};
-  object->transitions["slide"] = object->tween_to(slide);
+  object->own_transition("slide") = object->tween_to(slide);
   for (display_object* moved : std::array<display_object*, 3>{&*layer, &*nested, &*exempt}) {
     moved->transition = moved->tween_to(slide);
   }

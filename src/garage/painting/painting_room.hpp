@@ -38,6 +38,8 @@ class painting_room : public room {
   /// The loop on `sound_channel`, which plays on silently between strokes.
   std::optional<sound_id> sound_playing_;
   double original_volume_ = 1;
+  /// Silences the loop soon after the finger stops.
+  slot& fade_out_ = own_timer("fade_out");
 };
 
 }  // namespace zumbelo

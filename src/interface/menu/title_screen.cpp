@@ -62,7 +62,7 @@ void title_screen::add_buttons(group& layer) {
   const point play_at{content_centre.x + 100, edges.bottom - play_button_height};
   const auto glow = add_title_image(layer, "button_play_glow", {110, 110}, play_at);
   glow->alpha = 0.8;
-  transitions["button_glow"] = swing(*glow, {.time = 1000ms, .scale = 0.95, .alpha = 1});
+  button_glow_ = swing(*glow, {.time = 1000ms, .scale = 0.95, .alpha = 1});
 
   button_start_ = layer.add<push_button>(ui_picture("button_play"), button_size * 1.6,
                                          [this] { press_play(); });

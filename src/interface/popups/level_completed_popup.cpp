@@ -39,9 +39,9 @@ level_completed_popup::level_completed_popup(game_interface& owner, int coins)
                   }});
 
   record_progress();
-  timers["fireworks"] = after(500ms, [this] { launch_rockets(); });
+  fireworks_ = after(500ms, [this] { launch_rockets(); });
   button_forward_->alpha = button_close->alpha = watch_video->alpha = 0;
-  timers["show_buttons"] = after(game.tarvik_settings.button_delay, [this] { show_buttons(); });
+  buttons_shown_ = after(game.tarvik_settings.button_delay, [this] { show_buttons(); });
   game.lib_ads.show_interstitial("change_scene");
 }
 
@@ -78,7 +78,7 @@ void level_completed_popup::launch_rockets() {
     if (is_in_front()) ui.fireworks->fire_from_side(count, game.edges().bottom, *ui.fireworks);
   };
   launch(1);
-  timers["fireworks"] = every(
+  fireworks_ = every(
       150ms, [launch](int count) { launch(count + 1); }, rocket_count - 1);
 }
 
