@@ -81,7 +81,7 @@ void application::finish_starting() {
   game_.platform.renderer().define_effect(shader_water());
   game_.stats.load();
   add_letterbox(game_);
-  game_.go_to_scene(scene_names::menu);
+  game_.go_to_scene(scene_id::menu);
   tasks_.listen<key_event>([this](const key_event& key) { return route_key(game_, key); });
 }
 

@@ -23,10 +23,6 @@
 namespace zumbelo {
 namespace {
 
-constexpr int painting_step = 1;
-constexpr int wheel_step = 2;
-constexpr int tank_step = 6;
-
 constexpr extent wall_size{1140, 360};
 constexpr point car_rest{240, 250};
 constexpr milliseconds room_fade_time = 500ms;
@@ -200,7 +196,7 @@ void garage::leave() {
     car_->everything->insert_at(0, car_->shadow);
     car_->shadow->set_position(car_->shadow_home);
     const milliseconds drive = car_->move_to(game.edges().right + car_->width() / 2);
-    departure_ = after(drive + breather, [this] { game.go_to_scene(scene_names::game_map); });
+    departure_ = after(drive + breather, [this] { game.go_to_scene(scene_id::game_map); });
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "car/garage_step.hpp"
 #include "garage/gas_pumps.hpp"
 #include "garage/paint_keeper.hpp"
 #include "interface/game_object.hpp"
@@ -16,7 +17,7 @@ class touch_blocker;
 /// each room, built at the first entry, fades in over it.
 class garage : public game_object {
  public:
-  static constexpr int room_count = 6;
+  static constexpr int room_count = garage_room_count;
 
   explicit garage(game_context& owner);
 

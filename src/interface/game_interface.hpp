@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "core/scene_names.hpp"
 #include "interface/button_kind.hpp"
 #include "interface/game_object.hpp"
 #include "interface/hud/coin_counter.hpp"
@@ -52,7 +53,7 @@ class game_interface : public game_object {
   bool is_idle() const;
 
   /// Changes scene, and takes no more presses while this one fades.
-  void leave_for(std::string_view scene, std::optional<milliseconds> time = {});
+  void leave_for(scene_id scene, std::optional<milliseconds> time = {});
   void start_race(int island, int level);
 
   // The argument `coins` is the number picked in the race.
@@ -94,7 +95,7 @@ class game_interface : public game_object {
  private:
   /// Each takes the next place from the right.
   void add_top_button(button_kind kind, std::function<void()> action);
-  void add_scene_button(button_kind kind, std::string_view scene);
+  void add_scene_button(button_kind kind, scene_id scene);
   void add_shop_button();
   void lead_on_after_race();
 

@@ -65,7 +65,7 @@ void factory_hall::add_wall_map(group& wall) {
   map_ = wall.add_image(garage_picture("factory/map_shortcut"), {66, 48}, {200, 88});
   map_swings_ = every(2500ms, [this] { swing_map(2); });
   on_finger_down(*map_, [this] {
-    game.utils.logEvent("button_touched", scene_names::game_factory, "map_on_wall");
+    game.utils.logEvent("button_touched", scene_name(scene_id::game_factory), "map_on_wall");
     interface->press(button_kind::map);
   });
 }
@@ -174,7 +174,7 @@ void factory_hall::roll_out(const bay& chosen) {
                                                      : game.edges().right + leaving.width() / 2;
   chosen.strip->animate(roll_time, std::abs(leaving.x - target));
   leaving.transition = leaving.tween_to({.time = roll_time, .x = target, .on_complete = [this] {
-                                           game.go_to_scene(scene_names::game_customization);
+                                           game.go_to_scene(scene_id::game_customization);
                                          }});
 }
 

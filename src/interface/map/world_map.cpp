@@ -103,11 +103,11 @@ void world_map::add_debug_texts() {
   };
   add_command("Unlock maps!", -50, [this] {
     unlock_everything(game.stats);
-    interface->leave_for(scene_names::game_restart, 500ms);
+    interface->leave_for(scene_id::game_restart, 500ms);
   });
   add_command("Reset stats!", 50, [this] {
     game.stats.load(true);
-    interface->leave_for(scene_names::game_restart, 500ms);
+    interface->leave_for(scene_id::game_restart, 500ms);
   });
   add_command("Coins!", 130, [this] { interface->coin_counter->add_coins(1000); });
 }
@@ -133,7 +133,7 @@ void world_map::visit(const map_node& node) {
   }
   if (node.id == factory_node) {
     game.sounds.play_sound(sound_id::factory_touch);
-    interface->leave_for(scene_names::game_factory);
+    interface->leave_for(scene_id::game_factory);
     return;
   }
   island_progress& island = game.stats.data.islands[node.id];

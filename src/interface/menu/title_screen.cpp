@@ -119,7 +119,7 @@ void title_screen::button_press(push_button& button, std::string_view name,
 void title_screen::press_play() {
   button_press(*button_start_, "button_start", [this] {
     game.lib_ads.show_interstitial("play_button", false, true);
-    interface->leave_for(scene_names::game_map);
+    interface->leave_for(scene_id::game_map);
   });
 }
 

@@ -36,7 +36,7 @@ void framed_popup::new_popup_frame(const popup_options& options, sound_id sound)
 ref<ui_button> framed_popup::add_map_button(point at) {
   return new_button({.name = button_kind::map, .at = at, .action = [this] {
                        on_map();
-                       ui.leave_for(scene_names::game_map);
+                       ui.leave_for(scene_id::game_map);
                      }});
 }
 
@@ -44,7 +44,7 @@ void framed_popup::add_repeat_button(point at) {
   new_button({.name = button_kind::repeat, .at = at, .action = [this] {
                 after(0ms, [this, waiting = ui.blocker->hold(*this)] {
                   waiting.cancel();
-                  ui.leave_for(scene_names::game_restart, 500ms);
+                  ui.leave_for(scene_id::game_restart, 500ms);
                 });
               }});
 }

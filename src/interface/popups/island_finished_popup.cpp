@@ -120,7 +120,7 @@ void island_finished_popup::zoom_and_leave() {
   shine_->tween_to(
       {.time = 500ms, .delay = 2000ms, .scale = 1.35, .alpha = 0, .ease = easing::out_sine});
   cup_->transition = cup_->tween_to({.time = 3000ms, .scale = 1.25, .on_complete = [this] {
-                                       ui.leave_for(scene_names::game_map, 1000ms);
+                                       ui.leave_for(scene_id::game_map, 1000ms);
                                      }});
 }
 

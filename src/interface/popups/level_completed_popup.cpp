@@ -97,7 +97,7 @@ void level_completed_popup::show_buttons() {
 }
 
 void level_completed_popup::move_on() {
-  if (!ui.check_island_finished()) ui.leave_for(scene_names::game_map);
+  if (!ui.check_island_finished()) ui.leave_for(scene_id::game_map);
 }
 
 }  // namespace zumbelo
