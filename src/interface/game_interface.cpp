@@ -123,7 +123,7 @@ void game_interface::lead_on_after_race() {
 
 void game_interface::press(button_kind button) {
   if (const auto found = top_buttons_.find(button); found != top_buttons_.end()) {
-    found->second->press_silently();
+    if (const auto pressed = found->second.lock()) pressed->press_silently();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "interface/hud/fuel_gauge.hpp"
 #include "interface/shop_close.hpp"
 #include "interface/unlock_request.hpp"
+#include "platform/display/weak_ref.hpp"
 
 namespace zumbelo {
 
@@ -100,7 +101,7 @@ class game_interface : public game_object {
   void lead_on_after_race();
 
   ref<group> top_bar_;
-  std::map<button_kind, ref<ui_button>> top_buttons_;
+  std::map<button_kind, weak_ref<ui_button>> top_buttons_;
   slot touch_disabled_;
   slot& island_unlocked_ = own_timer("island_unlocked");
 };

@@ -32,7 +32,7 @@ void popup::open_with(tween arrival) {
 }
 
 void popup::close_popup(bool silent) {
-  if (std::exchange(disabled, true) || is_destroyed()) return;
+  if (std::exchange(disabled, true)) return;
   if (!silent) game.sounds.play_sound(sound_id::hide_popup);
   ui.blocker->hold(*this);
   transition = tween_to({.time = fade_time, .scale = 0.75, .alpha = 0, .on_complete = [this] {

@@ -61,7 +61,6 @@ creative_view::creative_view(context& owner, parental_gate& gate, creative_recor
 }
 
 void creative_view::close(bool clicked) {
-  if (is_destroyed()) return;
   if (on_close) on_close(clicked);
   destroy();
 }
