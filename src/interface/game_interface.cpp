@@ -73,8 +73,8 @@ void game_interface::customization_ui(std::function<void()> clear_car) {
 
 void game_interface::race_ui(std::function<void()> toggle_pause,
                              std::function<void()> continue_race) {
-  pause_callback = std::move(toggle_pause);
-  continue_callback = std::move(continue_race);
+  pause_callback_ = std::move(toggle_pause);
+  continue_callback_ = std::move(continue_race);
   add_top_button(button_kind::pause, [this] {
     pause_callback();
     new_game_pause_popup();
@@ -202,7 +202,7 @@ ref<popup> game_interface::new_shop() {
 }
 
 bool game_interface::check_island_finished() {
-  if (game.force_next_level_popup == forced_popup::none || !win_screen) return false;
+  if (game.force_next_level_popup == forced_popup::none || !win_screen_) return false;
   new_island_finished_popup();
   return true;
 }

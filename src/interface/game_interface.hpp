@@ -77,6 +77,12 @@ class game_interface : public game_object {
   /// Fades the coin counter in or out.
   void show_coin_counter(bool show);
 
+  /// The race's own pause toggle and its going on after the continue popup, given to `race_ui`.
+  void pause_callback() const { pause_callback_(); }
+  void continue_callback() const { continue_callback_(); }
+  /// This race has completed an island's last level for the first time.
+  void set_win_screen() { win_screen_ = true; }
+
   const interface_options params;
   ref<popup_stack> popups;
   ref<firework_show> fireworks;
@@ -87,11 +93,6 @@ class game_interface : public game_object {
   ref<coin_tally> picked_coin_counter;
   ref<fuel_gauge> fuel_bar;
   ref<distance_strip> distance_bar;
-  std::function<void()> pause_callback;
-  std::function<void()> continue_callback;
-
-  /// This race has completed an island's last level for the first time.
-  bool win_screen = false;
 
  private:
   /// Each takes the next place from the right.
@@ -103,6 +104,9 @@ class game_interface : public game_object {
   ref<group> top_bar_;
   std::map<button_kind, weak_ref<ui_button>> top_buttons_;
   slot touch_disabled_;
+  std::function<void()> pause_callback_;
+  std::function<void()> continue_callback_;
+  bool win_screen_ = false;
   slot& island_unlocked_ = own_timer("island_unlocked");
 };
 

@@ -64,7 +64,7 @@ void level_completed_popup::record_progress() {
   if (std::exchange(played, level_state::done) != level_state::done) {
     game.utils.logEvent("levels_reached", fmt::format("island_{}", island), level);
     if (level == levels_per_island) {
-      ui.win_screen = true;
+      ui.set_win_screen();
       game.force_next_level_popup = forced_popup::new_island;
     }
   }
