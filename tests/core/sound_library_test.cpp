@@ -39,7 +39,8 @@ TEST_F(sound_library_test, an_effect_plays_at_its_own_volume_unless_told_otherwi
 
 TEST(sound_library, a_sound_whose_file_is_missing_plays_nothing) {
   temporary_directory empty;
-  test_context test({}, [&](runtime_options& options) { options.resource_directory = empty.path(); });
+  test_context test({},
+                    [&](runtime_options& options) { options.resource_directory = empty.path(); });
   test.game.sounds.load();
   EXPECT_FALSE(test.game.sounds.play_sound(sound_id::show_popup));
   EXPECT_EQ(test.game.sounds.duration(sound_id::show_popup), 0ms);
