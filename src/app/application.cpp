@@ -75,13 +75,13 @@ void application::finish_starting() {
   // On purpose, whatever the user chose in the last run.
   game_.session.notifications = game_.tarvik_settings.push_notifications;
   game_.sounds.load();
-  game_.sounds.bgMusic("bg_music", 0.5);
+  game_.sounds.bgMusic(sound_id::bg_music, 0.5);
   game_.suffix = game_.utils.getSuffix().suffix;
   game_.platform.renderer().define_effect(shader_flag());
   game_.platform.renderer().define_effect(shader_water());
   game_.stats.load();
   add_letterbox(game_);
-  game_.go_to_scene(scene_names::menu);
+  game_.go_to_scene(scene_id::menu);
   tasks_.listen<key_event>([this](const key_event& key) { return route_key(game_, key); });
 }
 

@@ -13,20 +13,20 @@ namespace zumbelo {
 namespace {
 
 template <class Scene>
-void define(game_context& game, std::string_view name) {
-  game.platform.scenes().define(name, [&game] { return std::make_shared<Scene>(game); });
+void define(game_context& game, scene_id id) {
+  game.platform.scenes().define(scene_name(id), [&game] { return std::make_shared<Scene>(game); });
 }
 
 }  // namespace
 
 void define_scenes(game_context& game) {
-  define<menu_scene>(game, scene_names::menu);
-  define<map_scene>(game, scene_names::game_map);
-  define<factory_scene>(game, scene_names::game_factory);
-  define<garage_scene>(game, scene_names::game_customization);
-  define<race_scene>(game, scene_names::game_racing);
-  define<restart_scene>(game, scene_names::game_restart);
-  define<generator_scene>(game, scene_names::level_generator);
+  define<menu_scene>(game, scene_id::menu);
+  define<map_scene>(game, scene_id::game_map);
+  define<factory_scene>(game, scene_id::game_factory);
+  define<garage_scene>(game, scene_id::game_customization);
+  define<race_scene>(game, scene_id::game_racing);
+  define<restart_scene>(game, scene_id::game_restart);
+  define<generator_scene>(game, scene_id::level_generator);
 }
 
 }  // namespace zumbelo

@@ -64,7 +64,7 @@ void car::add_tank(int tank) {
 }
 
 void car::animate_move_for(milliseconds time, bool silent) {
-  if (!silent) game.sounds.play_sound("car_move");
+  if (!silent) game.sounds.play_sound(sound_id::car_move);
   const double distance = time / constants::time_per_pixel;
   for (const ref<image>& rolling : wheels_) {
     const double turns = distance / (std::numbers::pi * rolling->size.width);
@@ -75,9 +75,9 @@ void car::animate_move_for(milliseconds time, bool silent) {
 
 milliseconds car::move_to(double target_x) {
   const milliseconds time = (target_x - x) * constants::time_per_pixel;
-  transitions["move"] = tween_to({.time = std::chrono::abs(time), .x = target_x});
+  move_ = tween_to({.time = std::chrono::abs(time), .x = target_x});
   animate_move_for(time, true);
-  game.sounds.play_sound("car_intro");
+  game.sounds.play_sound(sound_id::car_intro);
   return std::chrono::abs(time);
 }
 

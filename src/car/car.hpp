@@ -44,6 +44,7 @@ class car : public car_base {
   void draw_shading();
 
   by_id<ref<image>, 2> wheels_;
+  slot& move_ = own_transition("move");
 };
 
 /// Makes a car on top of `parent`.

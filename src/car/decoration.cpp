@@ -70,7 +70,7 @@ void decoration::add_police_light() {
 void decoration::flash(const ref<image>& coming, const ref<image>& going) {
   coming->alpha = 0;
   coming->to_front();
-  transitions["flash"] = coming->tween_to(
+  flash_ = coming->tween_to(
       {.time = 250ms, .alpha = 1, .on_complete = [=, this] { flash(going, coming); }});
 }
 
@@ -109,7 +109,7 @@ void decoration::add_rocket(std::string_view name, double height, double fire_wi
 void decoration::pulse(image& part, tween spec) {
   spec.ease = easing::continuous_loop;
   spec.iterations = forever;
-  transitions["pulse"] = part.tween_to(std::move(spec));
+  pulse_ = part.tween_to(std::move(spec));
 }
 
 void decoration::add_particles(int kind, group& parent) {

@@ -59,6 +59,8 @@ class decoration : public base_object {
 
   decoration_options options_;
   ref<emitter> particles_;
+  slot& flash_ = own_transition("flash");
+  slot& pulse_ = own_transition("pulse");
 };
 
 /// Makes a decoration on top of `parent`.

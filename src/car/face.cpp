@@ -68,7 +68,7 @@ void car_face::set_mouth(mouth_state state) {
   curr_mouth_ = state;
   const mouth_look& look = mouth_looks.at(static_cast<std::size_t>(state));
   for (int i = 1; i <= mouths_.size(); ++i) mouths_[i]->visible = i == look.picture;
-  car_.transitions["brow"] = brow_->tween_to({.time = 100ms, .y = look.brow_y});
+  brow_move_ = brow_->tween_to({.time = 100ms, .y = look.brow_y});
 }
 
 void car_face::set_eyebrow(brow_state state) {
@@ -77,7 +77,7 @@ void car_face::set_eyebrow(brow_state state) {
 }
 
 void car_face::set_animation(car_animation name, bool silent) {
-  car_.cancel_timer("blink");
+  next_step_.cancel();
   if (name == car_animation::idle) {
     if (const auto surprise = draw_random_animation()) {
       strike(pose_of(car_animation::idle));
@@ -88,14 +88,14 @@ void car_face::set_animation(car_animation name, bool silent) {
   const pose& shown = pose_of(name);
   // A car that collects a row of coins cheers once.
   const bool repeats = name == car_animation::pick_1 && last_animation_ == name;
-  if (shown.sound.count > 0 && shown.mouth != curr_mouth_ && !repeats) {
-    const int number = car_.platform.random().between(1, shown.sound.count);
-    car_.game.sounds.play_sound(fmt::format("{}{}", shown.sound.prefix, number));
+  if (!shown.sound.empty() && shown.mouth != curr_mouth_ && !repeats) {
+    const int number = car_.platform.random().between(1, static_cast<int>(shown.sound.size()));
+    car_.game.sounds.play_sound(member(shown.sound, number));
   }
   strike(shown);
   carry_on(shown);
 
-  if (shown.eyes == eye_state::closed && !silent) car_.game.sounds.play_sound("blink");
+  if (shown.eyes == eye_state::closed && !silent) car_.game.sounds.play_sound(sound_id::blink);
   last_animation_ = name;
   report(shown.name);
 }
@@ -143,7 +143,7 @@ void car_face::carry_on(const pose& shown) {
 
 void car_face::blink_after(delay_range wait, eye_state closed, delay_range stay_closed) {
   step_after(wait, [=, this] {
-    car_.game.sounds.play_sound("blink");
+    car_.game.sounds.play_sound(sound_id::blink);
     set_eyes(closed);
     idle_after(stay_closed);
   });
@@ -155,11 +155,11 @@ void car_face::idle_after(delay_range wait) {
 
 void car_face::step_after(delay_range wait, std::function<void()> step) {
   const milliseconds delay{car_.platform.random().between(wait.shortest, wait.longest)};
-  car_.timers["blink"] = car_.after(delay, std::move(step));
+  next_step_ = car_.after(delay, std::move(step));
 }
 
 void car_face::shake(int swing) {
-  slot& shaking = car_.transitions["shake"];
+  slot& shaking = shaking_;
   if (swing > shake_swings) {
     set_animation();
     shaking = car_.everything->tween_to({.time = 15ms, .rotation = 0});

@@ -40,6 +40,10 @@ class car_face {
   void report(std::string_view name) const;
 
   car_base& car_;
+  /// The next step of an animation: a blink, an end or a return to idle.
+  slot& next_step_ = car_.own_timer("blink");
+  slot& brow_move_ = car_.own_transition("brow");
+  slot& shaking_ = car_.own_transition("shake");
   ref<group> brow_;
   ref<image> brow_casual_;
   ref<image> brow_angry_;

@@ -44,7 +44,7 @@ void car_outfit::draw_sticker(const placement& sticker) {
   *listener = listen_at_step(
       sticker_step, *drawn, [=, this, target = std::weak_ptr(drawn)](const touch_event& touch) {
         listener->cancel();
-        car_.game.sounds.play_sound("button_sound");
+        car_.game.sounds.play_sound(sound_id::button_sound);
         car_.platform.events().dispatch(touched_sticker{target.lock(), sticker, touch});
       });
 }

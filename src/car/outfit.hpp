@@ -2,12 +2,9 @@
 
 #include "car/car_base.hpp"
 #include "car/decoration.hpp"
+#include "car/garage_step.hpp"
 
 namespace zumbelo {
-
-/// The garage's rooms in which what the car wears can be picked up.
-inline constexpr int sticker_step = 3;
-inline constexpr int decoration_step = 4;
 
 /// The child has touched a sticker on the car. The listener takes the image and calls
 /// `remove_sticker`; the car no longer answers for it.

@@ -12,9 +12,9 @@ using enum pose_sequel;
 using is = car_animation;
 
 constexpr voice none;
-constexpr voice laugh{"happy_0", 5};
-constexpr voice gasp{"surprise_0", 9};
-constexpr voice cheer{"happy_drive_0", 9};
+constexpr voice laugh = sound_families::happy;
+constexpr voice gasp = sound_families::surprise;
+constexpr voice cheer = sound_families::happy_drive;
 
 // clang-format off
 constexpr pose poses[]{

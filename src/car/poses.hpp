@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/sounds_def.hpp"
+
 namespace zumbelo {
 
 enum class car_animation {
@@ -23,10 +25,7 @@ struct delay_range {
 };
 
 /// A family of sounds, numbered from 1.
-struct voice {
-  std::string_view prefix;
-  int count = 0;
-};
+using voice = sound_family;
 
 /// What follows a pose. All but `hold` end in idle.
 enum class pose_sequel { hold, wait, blink, return_blink, shake };

@@ -118,7 +118,7 @@ void car_rig::test_ground(const collision_event& contact) {
 
   const double ground_y = contact.other.position().y;
   const double reach = contact.other.is(object_type::bridge) ? 60 : 55;
-  car_.timers["ground_check"] = car_.after(75ms, [=, this] {
+  ground_check_ = car_.after(75ms, [=, this] {
     const double gap = std::abs(car_.everything->y - ground_y);
     if (gap <= reach) return;
     car_.debug_log("{} from the ground: not on floor", gap);
@@ -128,7 +128,7 @@ void car_rig::test_ground(const collision_event& contact) {
 
 // A slow car gets a stronger kick, forwards as well, so that it can always hop over an obstacle.
 void car_rig::jump() const {
-  car_.game.sounds.play_sound("moto_jump");
+  car_.game.sounds.play_sound(sound_id::moto_jump);
   const double speed = std::abs(chassis.linear_velocity().x);
   const double slowness = std::max(0.0, 200 - speed);
   chassis.apply_linear_impulse({0.2 * slowness, 0.25 * std::min(0.0, speed - 300) - 120},

@@ -51,6 +51,8 @@ class car_rig {
   void test_ground(const collision_event& contact);
 
   car_base& car_;
+  /// Asks, a moment after a touch of the ground, whether the car is still near it.
+  slot& ground_check_ = car_.own_timer("ground_check");
   physics_world& world_;
   by_id<axle, 2> axles_;
 };

@@ -9,8 +9,9 @@ constexpr std::string_view tag = "OBJECT";
 
 using slot_table = std::map<std::string, slot, std::less<>>;
 
-void erase_slot(slot_table& table, std::string_view name) {
-  if (const auto found = table.find(name); found != table.end()) table.erase(found);
+slot& named_slot(slot_table& table, std::string_view name) {
+  const auto found = table.find(name);
+  return found != table.end() ? found->second : table.try_emplace(std::string(name)).first->second;
 }
 
 void pause_own_tasks(display_object& object, bool paused) {
@@ -66,18 +67,19 @@ ref<group> base_object::add_group(std::string_view name, std::string_view layer)
   return found;
 }
 
-void base_object::cancel_transition(std::string_view name) {
-  erase_slot(transitions, name);
+slot& base_object::own_timer(std::string_view name) {
+  return named_slot(timers_, name);
 }
 
-void base_object::cancel_timer(std::string_view name) {
-  erase_slot(timers, name);
+slot& base_object::own_transition(std::string_view name) {
+  return named_slot(transitions_, name);
 }
 
-channel base_object::play_sound(std::string_view name, const sound_options& options,
+channel base_object::play_sound(sound_id id, const sound_options& options,
                                 std::function<void()> callback) {
   if (!game.session.sound || is_destroyed()) return sound_channel;
-  channel started = game.sounds.play_sound(name, options);
+  channel started = game.sounds.play_sound(id, options);
+  const std::string_view name = sound_name(id);
   if (!started) {
     game.debug_log(tag, "COULDNT play sound {} on channel 0 at volume {}", name,
                    options.volume.value_or(1));
@@ -110,9 +112,11 @@ void base_object::pause(bool paused) {
   on_pause(paused);
   sound_channel.set_paused(paused);
   pause_own_tasks(*this, paused);
-  for (const auto& [name, running] : transitions) running.set_paused(paused);
-  for (const auto& [name, running] : timers) {
-    if (paused && !running) game.debug_log(tag, "Waring timer expired {}", name);
+  for (const auto& [name, running] : transitions_) running.set_paused(paused);
+  for (const auto& [name, running] : timers_) {
+    if (paused && !running && !running.is_empty()) {
+      game.debug_log(tag, "Waring timer expired {}", name);
+    }
     running.set_paused(paused);
   }
   for (const auto& item : items.entries()) pause_item(*item.object, paused, item.ignore_pause);
@@ -124,8 +128,9 @@ void base_object::pause(bool paused) {
 
 void base_object::release() {
   cancel_sound();
-  transitions.clear();
-  timers.clear();
+  for (slot_table* table : {&transitions_, &timers_}) {
+    for (auto& [name, held] : *table) held.cancel();
+  }
   // By the tables first, because what is owned need not lie inside this group.
   for (const object_table* table : {&items, &groups, &layers}) {
     for (const auto& listed : table->entries()) listed.object->destroy();

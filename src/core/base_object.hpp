@@ -5,6 +5,7 @@
 
 #include "core/context.hpp"
 #include "core/object_table.hpp"
+#include "core/sounds_def.hpp"
 #include "platform/display/display.hpp"
 
 namespace zumbelo {
@@ -29,10 +30,12 @@ class base_object : public group {
 
   context& game;
 
-  /// `timers["blink"] = after(...)` cancels the timer that had the name. Only what is kept in
-  /// these tables, in `timer` or in `transition` is paused with the object.
-  std::map<std::string, slot, std::less<>> timers;
-  std::map<std::string, slot, std::less<>> transitions;
+  /// The named slot of a timer or tween, made when missing. A component keeps it as a member,
+  /// `slot& blink_ = car_.own_timer("blink");`, and reaches it only through that. Only what is
+  /// kept in these slots, in `timer` or in `transition` is paused with the object.
+  slot& own_timer(std::string_view name);
+  slot& own_transition(std::string_view name);
+
   object_table items;
   object_table groups;
   object_table layers;
@@ -69,13 +72,11 @@ class base_object : public group {
   using group::add_group;
 
   void cancel_transition() { transition.cancel(); }
-  void cancel_transition(std::string_view name);
   void cancel_timer() { timer.cancel(); }
-  void cancel_timer(std::string_view name);
 
   /// Plays a sound as `sound_channel`, without stopping an earlier one. The callback runs when the
   /// sound ends or is stopped, unless the object has been destroyed.
-  channel play_sound(std::string_view name, const sound_options& options = {},
+  channel play_sound(sound_id id, const sound_options& options = {},
                      std::function<void()> callback = {});
   void cancel_sound();
   void fade_sound(milliseconds time = 1s);
@@ -93,6 +94,10 @@ class base_object : public group {
   void own_item(std::string_view name, const ref<display_object>& item);
   ref<group> named_group(std::string_view name, group* parent);
 
+  // By name for the log; the slots stay where they are until the object is gone, since components
+  // hold them by reference.
+  std::map<std::string, slot, std::less<>> timers_;
+  std::map<std::string, slot, std::less<>> transitions_;
   channel fading_;
   bool paused_ = false;
 };

@@ -23,8 +23,8 @@ context::~context() {
   platform.writer().finish();
 }
 
-bool context::go_to_scene(std::string_view name, std::optional<milliseconds> time) {
-  return platform.scenes().go_to(name, effect_next, time.value_or(effect_time));
+bool context::go_to_scene(scene_id id, std::optional<milliseconds> time) {
+  return platform.scenes().go_to(scene_name(id), effect_next, time.value_or(effect_time));
 }
 
 void context::log_tagged(std::string_view tag, std::string_view message) const {

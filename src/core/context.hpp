@@ -6,6 +6,7 @@
 #include "core/debug/floating_labels.hpp"
 #include "core/languages/language_table.hpp"
 #include "core/progress/progress_store.hpp"
+#include "core/scene_names.hpp"
 #include "core/settings/settings.hpp"
 #include "core/settings/switched_settings.hpp"
 #include "core/sound_library.hpp"
@@ -63,7 +64,7 @@ struct context {
   const bounds& edges() const { return platform.screen().edges(); }
 
   /// Changes scene with the app-wide effect; false while another change is under way.
-  bool go_to_scene(std::string_view name, std::optional<milliseconds> time = {});
+  bool go_to_scene(scene_id id, std::optional<milliseconds> time = {});
 
   /// In a debug build, writes "TAG (seconds): message" to the log; otherwise formats nothing.
   template <class... Args>

@@ -4,6 +4,9 @@
 
 namespace zumbelo {
 
+game_scene::game_scene(context& owner, scene_id id, scene_habits habits)
+    : game_scene(owner, scene_name(id), habits) {}
+
 game_scene::game_scene(context& owner, std::string_view name, scene_habits habits)
     : scene(owner.platform), game(owner), name_(name), habits_(habits) {}
 

@@ -19,6 +19,8 @@ struct scene_habits {
 /// A scene of the game: one root object, built from nothing at every visit.
 class game_scene : public scene {
  public:
+  game_scene(context& owner, scene_id id, scene_habits habits = {});
+  /// For a scene outside the game's own set, such as a test's stand-in.
   game_scene(context& owner, std::string_view name, scene_habits habits = {});
 
   void create() final;

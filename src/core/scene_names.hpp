@@ -1,15 +1,51 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
-namespace zumbelo::scene_names {
+namespace zumbelo {
 
-inline constexpr std::string_view menu = "menu";
-inline constexpr std::string_view game_map = "game_map";
-inline constexpr std::string_view game_racing = "game_racing";
-inline constexpr std::string_view game_factory = "game_factory";
-inline constexpr std::string_view game_customization = "game_customization";
-inline constexpr std::string_view game_restart = "game_restart";
-inline constexpr std::string_view level_generator = "level_generator";
+/// The game's scenes.
+enum class scene_id {
+  menu,
+  game_map,
+  game_racing,
+  game_factory,
+  game_customization,
+  game_restart,
+  level_generator,
+};
 
-}  // namespace zumbelo::scene_names
+/// The names by which the scene manager, the logs and the analytics know them, in the order of
+/// `scene_id`.
+inline constexpr std::array<std::string_view, 7> scene_name_table = {
+    "menu",         "game_map",       "game_racing", "game_factory", "game_customization",
+    "game_restart", "level_generator"};
+
+constexpr std::string_view scene_name(scene_id id) {
+  return scene_name_table.at(static_cast<std::size_t>(id));
+}
+
+/// The scene of that name; none for a name that the game does not have.
+constexpr std::optional<scene_id> find_scene(std::string_view name) {
+  for (std::size_t place = 0; place < scene_name_table.size(); ++place) {
+    if (scene_name_table.at(place) == name) return static_cast<scene_id>(place);
+  }
+  return std::nullopt;
+}
+
+/// The names as text, for what speaks to the game from outside: the driver's commands, the
+/// replays, the tools and the tests.
+namespace scene_names {
+inline constexpr std::string_view menu = scene_name(scene_id::menu);
+inline constexpr std::string_view game_map = scene_name(scene_id::game_map);
+inline constexpr std::string_view game_racing = scene_name(scene_id::game_racing);
+inline constexpr std::string_view game_factory = scene_name(scene_id::game_factory);
+inline constexpr std::string_view game_customization = scene_name(scene_id::game_customization);
+inline constexpr std::string_view game_restart = scene_name(scene_id::game_restart);
+inline constexpr std::string_view level_generator = scene_name(scene_id::level_generator);
+}  // namespace scene_names
+
+}  // namespace zumbelo

@@ -9,16 +9,16 @@ namespace zumbelo {
 
 void sound_library::load() {
   // The music is loaded first, so its own file wins over the one in the table.
-  load_file("button_sound", "snd_generic");
-  load_file("bg_music", "bg_music");
+  load_file(sound_id::button_sound, "snd_generic");
+  load_file(sound_id::bg_music, "bg_music");
   game_.platform.audio().reserve_channels(2);
   game_.platform.audio().set_master_volume(1);
-  for (const sound_definition& definition : sounds_def()) load_sound(definition.name);
+  for (const sound_definition& definition : sounds_def()) load_sound(definition.id);
 }
 
-void sound_library::load_sound(std::string_view name) {
-  if (loaded_.contains(name)) return;
-  if (const auto* definition = find_sound_definition(name)) load_file(name, definition->stem);
+void sound_library::load_sound(sound_id id) {
+  if (loaded_.contains(id)) return;
+  if (const auto* definition = find_sound_definition(id)) load_file(id, definition->stem);
 }
 
 void sound_library::destroy() {
@@ -26,14 +26,14 @@ void sound_library::destroy() {
   loaded_.clear();
 }
 
-channel sound_library::play_sound(std::string_view name, const sound_options& options) {
+channel sound_library::play_sound(sound_id id, const sound_options& options) {
   if (!game_.session.sound) return {};
-  const sound* const effect = find(name);
+  const sound* const effect = find(id);
   if (!effect) {
-    show_label(fmt::format("MISSING SOUND: {}", name), {1, 0, 0}, 200, 6s);
+    show_label(fmt::format("MISSING SOUND: {}", sound_name(id)), {1, 0, 0}, 200, 6s);
     return {};
   }
-  const sound_definition* const definition = find_sound_definition(name);
+  const sound_definition* const definition = find_sound_definition(id);
   const double volume = options.volume.value_or(definition ? definition->volume : 1);
   const channel playing =
       game_.platform.audio().play(*effect, {.volume = volume,
@@ -41,7 +41,8 @@ channel sound_library::play_sound(std::string_view name, const sound_options& op
                                             .fade_in = options.fade_in,
                                             .channel_number = options.channel_number});
   if (playing && definition) {
-    show_label(fmt::format("{} ({}) {}", name, volume, effect->file), {0, 0, 1}, 100, 3s);
+    show_label(fmt::format("{} ({}) {}", definition->name, volume, effect->file), {0, 0, 1}, 100,
+               3s);
   }
   return playing;
 }
@@ -54,17 +55,17 @@ channel sound_library::play_event_sound(std::string_view event, bool keep) {
                     {.channel_number = keep ? 0 : mixer::channel_count});
 }
 
-channel sound_library::bgMusic(std::string_view name, double volume) {
+channel sound_library::bgMusic(sound_id piece, double volume) {
   channel& music = channels.bgMusic;
   if (music.is_playing()) {
     music.fade_out(1s);
   } else {
     music.stop();
   }
-  const sound* const piece = find(name);
-  music = piece ? game_.platform.audio().play(*piece,
-                                              {.volume = volume, .loops = forever, .fade_in = 3s})
-                : channel{};
+  const sound* const file = find(piece);
+  music =
+      file ? game_.platform.audio().play(*file, {.volume = volume, .loops = forever, .fade_in = 3s})
+           : channel{};
   if (!game_.session.music) music.pause();
   return music;
 }
@@ -93,22 +94,22 @@ bool sound_library::toggleSound(bool on) {
   return on;
 }
 
-milliseconds sound_library::duration(std::string_view name) {
-  const sound* const effect = find(name);
+milliseconds sound_library::duration(sound_id id) {
+  const sound* const effect = find(id);
   return effect ? game_.platform.audio().duration(*effect) : 0ms;
 }
 
-const sound* sound_library::find(std::string_view name) {
-  load_sound(name);
-  const auto found = loaded_.find(name);
+const sound* sound_library::find(sound_id id) {
+  load_sound(id);
+  const auto found = loaded_.find(id);
   return found == loaded_.end() ? nullptr : &found->second;
 }
 
-void sound_library::load_file(std::string_view name, std::string_view stem) {
+void sound_library::load_file(sound_id id, std::string_view stem) {
   const std::string_view extension =
       game_.platform.device().is_simulator() ? ".caf" : get_sfx_suffix(game_.tarvik_settings);
   if (auto file = game_.platform.audio().load(fmt::format("sfx/{}{}", stem, extension))) {
-    loaded_.insert_or_assign(std::string(name), std::move(*file));
+    loaded_.insert_or_assign(id, std::move(*file));
   }
 }
 

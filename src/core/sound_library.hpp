@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/sounds_def.hpp"
 #include "platform/audio/mixer.hpp"
 
 namespace zumbelo {
@@ -27,18 +28,20 @@ class sound_library {
 
   /// Loads every sound, so that playing one never waits for a file.
   void load();
-  void load_sound(std::string_view name);
+  void load_sound(sound_id id);
   /// Stops all channels and lets go of every sound.
   void destroy();
 
   /// An empty channel when effects are off, the sound is missing or no channel is free.
-  channel play_sound(std::string_view name, const sound_options& options = {});
-  channel buttonSound(double volume = 1) { return play_sound("button_sound", {.volume = volume}); }
+  channel play_sound(sound_id id, const sound_options& options = {});
+  channel buttonSound(double volume = 1) {
+    return play_sound(sound_id::button_sound, {.volume = volume});
+  }
   /// Plays one of an event's sounds on the last channel, or with `keep` on a free one.
   channel play_event_sound(std::string_view event, bool keep = false);
 
   /// Cross-fades to an endless piece of music, paused at once while the music is switched off.
-  channel bgMusic(std::string_view name = "bg_music", double volume = 1);
+  channel bgMusic(sound_id piece = sound_id::bg_music, double volume = 1);
   channel get_sound_channel(std::string_view name) const;
 
   /// Stops the channels from the number `from` up.
@@ -49,21 +52,21 @@ class sound_library {
   bool toggleSound(bool on);
 
   /// How long a sound plays; 0 when it is missing.
-  milliseconds duration(std::string_view name);
+  milliseconds duration(sound_id id);
 
   struct {
     channel bgMusic;
   } channels;
   /// The names of the sounds that `play_event_sound` draws from, by event.
-  std::map<std::string, std::vector<std::string>, std::less<>> event_sounds;
+  std::map<std::string, std::vector<sound_id>, std::less<>> event_sounds;
 
  private:
-  const sound* find(std::string_view name);
-  void load_file(std::string_view name, std::string_view stem);
+  const sound* find(sound_id id);
+  void load_file(sound_id id, std::string_view stem);
   void show_label(std::string text, color ink, double x, milliseconds stays);
 
   context& game_;
-  std::map<std::string, sound, std::less<>> loaded_;
+  std::map<sound_id, sound> loaded_;
 };
 
 }  // namespace zumbelo

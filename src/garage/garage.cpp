@@ -23,10 +23,6 @@
 namespace zumbelo {
 namespace {
 
-constexpr int painting_step = 1;
-constexpr int wheel_step = 2;
-constexpr int tank_step = 6;
-
 constexpr extent wall_size{1140, 360};
 constexpr point car_rest{240, 250};
 constexpr milliseconds room_fade_time = 500ms;
@@ -141,8 +137,8 @@ room& garage::room_at(int step) {
 // The buttons wake before the new room has faded in, so the step before may still be running.
 void garage::begin_step(int direction) {
   is_busy_ = true;
-  cancel_transition("this_fade_in");
-  cancel_timer("delay");
+  room_fade_in_.cancel();
+  delay_.cancel();
   stepping_ = touch_disable_->hold(*this);
   game.step_id += direction;
   garage_log(game, "step {} to {}", game.step_id - direction, game.step_id);
@@ -180,9 +176,8 @@ void garage::step_back() {
 
 void garage::slide_wall(int direction) {
   car_->animate_move_for(slide_time * direction);
-  transitions["trail"] =
-      trail_->tween_to({.time = slide_time, .x = trail_->x - slide_ * direction});
-  transitions["bg"] = bg_->tween_to(
+  trail_slide_ = trail_->tween_to({.time = slide_time, .x = trail_->x - slide_ * direction});
+  wall_slide_ = bg_->tween_to(
       {.time = slide_time, .x = bg_->x - slide_ * direction, .on_complete = [this] { arrive(); }});
 }
 
@@ -203,18 +198,17 @@ void garage::leave() {
     car_->everything->insert_at(0, car_->shadow);
     car_->shadow->set_position(car_->shadow_home);
     const milliseconds drive = car_->move_to(game.edges().right + car_->width() / 2);
-    timers["go_to_game"] =
-        after(drive + breather, [this] { game.go_to_scene(scene_names::game_map); });
+    departure_ = after(drive + breather, [this] { game.go_to_scene(scene_id::game_map); });
   });
 }
 
 void garage::fade_out_room(int step, std::function<void()> then) {
-  transitions["prev_fade_out"] =
+  room_fade_out_ =
       room_at(step).tween_to({.time = room_fade_time, .alpha = 0, .on_complete = std::move(then)});
 }
 
 void garage::fade_in_room(int step, milliseconds delay, std::function<void()> then) {
-  transitions["this_fade_in"] = room_at(step).tween_to(
+  room_fade_in_ = room_at(step).tween_to(
       {.time = room_fade_time, .delay = delay + 100ms, .alpha = 1, .on_complete = std::move(then)});
 }
 
@@ -223,7 +217,7 @@ void garage::update_back_button() {
   if (shown && back_button_->alpha > 0) return;
   tween change = fade(shown);
   if (shown) change.delay = 1500ms;
-  transitions["back_button"] = back_button_->tween_to(std::move(change));
+  back_button_fade_ = back_button_->tween_to(std::move(change));
 }
 
 milliseconds garage::set_car_down() {
@@ -231,7 +225,7 @@ milliseconds garage::set_car_down() {
 }
 
 void garage::continue_after(milliseconds wait, std::function<void()> action) {
-  timers["delay"] = after(wait, std::move(action));
+  delay_ = after(wait, std::move(action));
 }
 
 void garage::clear_car() {

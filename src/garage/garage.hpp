@@ -1,5 +1,6 @@
 #pragma once
 
+#include "car/garage_step.hpp"
 #include "garage/gas_pumps.hpp"
 #include "garage/paint_keeper.hpp"
 #include "interface/game_object.hpp"
@@ -16,7 +17,7 @@ class touch_blocker;
 /// each room, built at the first entry, fades in over it.
 class garage : public game_object {
  public:
-  static constexpr int room_count = 6;
+  static constexpr int room_count = garage_room_count;
 
   explicit garage(game_context& owner);
 
@@ -63,6 +64,13 @@ class garage : public game_object {
   /// Keeps touches from the rooms and the car until the new room has faded in.
   ref<touch_blocker> touch_disable_;
   slot stepping_;
+  slot& trail_slide_ = own_transition("trail");
+  slot& wall_slide_ = own_transition("bg");
+  slot& room_fade_out_ = own_transition("prev_fade_out");
+  slot& room_fade_in_ = own_transition("this_fade_in");
+  slot& back_button_fade_ = own_transition("back_button");
+  slot& delay_ = own_timer("delay");
+  slot& departure_ = own_timer("go_to_game");
   /// The step buttons are deaf until the wall has stopped.
   bool is_busy_ = true;
   ref<image> back_button_;

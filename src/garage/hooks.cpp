@@ -32,7 +32,7 @@ void lifting_hooks::add_hook(int slot) {
 
 milliseconds lifting_hooks::down() {
   x = car_rest_.x;
-  game.sounds.play_sound("hooks_down");
+  game.sounds.play_sound(sound_id::hooks_down);
   if (holds_car()) fade_shadow(1, easing::in_sine);
 
   const milliseconds time = std::abs(y) * time_per_unit;
@@ -61,7 +61,7 @@ void lifting_hooks::go_home(double drift) {
 }
 
 void lifting_hooks::rise(double target_x, double target_y) {
-  game.sounds.play_sound("hooks_up");
+  game.sounds.play_sound(sound_id::hooks_up);
   transition =
       tween_to({.time = std::abs(y - target_y) * time_per_unit, .x = target_x, .y = target_y});
 }

@@ -9,7 +9,7 @@
 namespace zumbelo {
 
 /// A scene that is all in its root object; the back key presses the top-bar button `WayBack`.
-template <class Root, const std::string_view& Name, button_kind WayBack>
+template <class Root, scene_id Name, button_kind WayBack>
 class workshop_scene : public game_scene {
  public:
   explicit workshop_scene(game_context& owner) : game_scene(owner, Name), game_(owner) {}
@@ -23,7 +23,7 @@ class workshop_scene : public game_scene {
   ref<Root> content_;
 };
 
-using factory_scene = workshop_scene<factory_hall, scene_names::game_factory, button_kind::map>;
-using garage_scene = workshop_scene<garage, scene_names::game_customization, button_kind::factory>;
+using factory_scene = workshop_scene<factory_hall, scene_id::game_factory, button_kind::map>;
+using garage_scene = workshop_scene<garage, scene_id::game_customization, button_kind::factory>;
 
 }  // namespace zumbelo

@@ -86,7 +86,7 @@ void firework_show::fire_rocket(point from, group& layer) {
   if (cnt_rockets_ >= max_rockets) return;
 
   random_source& random = platform.random();
-  game_.sounds.play_sound(fmt::format("brick_fire_start_0{}", random.between(1, 3)));
+  game_.sounds.play_sound(member(sound_families::brick_fire_start, random.between(1, 3)));
   const auto rocket = particles.find_type(rocket_type);
   rocket->speed = random.between(150, 200);
   rocket->tint = light_color(random);
@@ -134,7 +134,7 @@ void firework_show::explode(point at) {
   if (!explosion) return;
 
   random_source& random = platform.random();
-  game_.sounds.play_sound(fmt::format("brick_fire_bum_0{}", random.between(1, 3)));
+  game_.sounds.play_sound(member(sound_families::brick_fire_bum, random.between(1, 3)));
   for (const char* name : {smoke_type, spark_type}) {
     particles.find_type(name)->tint = any_color(random);
   }

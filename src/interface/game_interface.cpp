@@ -48,7 +48,7 @@ game_interface::game_interface(game_context& owner, interface_options options)
 }
 
 void game_interface::map_ui() {
-  add_scene_button(button_kind::home, scene_names::menu);
+  add_scene_button(button_kind::home, scene_id::menu);
   add_shop_button();
   if (check_daily_reward(game)) {
     new_daily_bonus_popup();
@@ -58,13 +58,13 @@ void game_interface::map_ui() {
 }
 
 void game_interface::factory_ui() {
-  add_scene_button(button_kind::map, scene_names::game_map);
+  add_scene_button(button_kind::map, scene_id::game_map);
   add_shop_button();
 }
 
 void game_interface::customization_ui(std::function<void()> clear_car) {
-  add_scene_button(button_kind::map, scene_names::game_map);
-  add_scene_button(button_kind::factory, scene_names::game_factory);
+  add_scene_button(button_kind::map, scene_id::game_map);
+  add_scene_button(button_kind::factory, scene_id::game_factory);
   add_shop_button();
   add_top_button(button_kind::bin, [clear_car = std::move(clear_car)] {
     if (clear_car) clear_car();
@@ -73,8 +73,8 @@ void game_interface::customization_ui(std::function<void()> clear_car) {
 
 void game_interface::race_ui(std::function<void()> toggle_pause,
                              std::function<void()> continue_race) {
-  pause_callback = std::move(toggle_pause);
-  continue_callback = std::move(continue_race);
+  pause_callback_ = std::move(toggle_pause);
+  continue_callback_ = std::move(continue_race);
   add_top_button(button_kind::pause, [this] {
     pause_callback();
     new_game_pause_popup();
@@ -95,7 +95,7 @@ void game_interface::add_top_button(button_kind kind, std::function<void()> acti
       *this, nullptr, button_params{.name = kind, .at = at, .action = std::move(action)});
 }
 
-void game_interface::add_scene_button(button_kind kind, std::string_view scene) {
+void game_interface::add_scene_button(button_kind kind, scene_id scene) {
   add_top_button(kind, [this, scene] { leave_for(scene); });
 }
 
@@ -112,7 +112,7 @@ void game_interface::lead_on_after_race() {
   if (pending == forced_popup::new_island && game.island_id < island_count) {
     // The map first scrolls to the new island.
     disable_touch();
-    timers["island_unlocked"] = after(1500ms, [this] {
+    island_unlocked_ = after(1500ms, [this] {
       new_island_unlocked_popup(game.island_id + 1);
       enable_touch();
     });
@@ -123,7 +123,7 @@ void game_interface::lead_on_after_race() {
 
 void game_interface::press(button_kind button) {
   if (const auto found = top_buttons_.find(button); found != top_buttons_.end()) {
-    found->second->press_silently();
+    if (const auto pressed = found->second.lock()) pressed->press_silently();
   }
 }
 
@@ -143,14 +143,14 @@ bool game_interface::is_idle() const {
   return popups->is_empty() && !blocker->is_blocking();
 }
 
-void game_interface::leave_for(std::string_view scene, std::optional<milliseconds> time) {
+void game_interface::leave_for(scene_id scene, std::optional<milliseconds> time) {
   if (game.go_to_scene(scene, time)) disable_touch();
 }
 
 void game_interface::start_race(int island, int level) {
   game.island_id = island;
   game.level_id = level;
-  leave_for(scene_names::game_racing);
+  leave_for(scene_id::game_racing);
 }
 
 ref<popup> game_interface::new_level_completed_popup(int coins) {
@@ -202,7 +202,7 @@ ref<popup> game_interface::new_shop() {
 }
 
 bool game_interface::check_island_finished() {
-  if (game.force_next_level_popup == forced_popup::none || !win_screen) return false;
+  if (game.force_next_level_popup == forced_popup::none || !win_screen_) return false;
   new_island_finished_popup();
   return true;
 }

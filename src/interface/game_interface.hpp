@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "core/scene_names.hpp"
 #include "interface/button_kind.hpp"
 #include "interface/game_object.hpp"
 #include "interface/hud/coin_counter.hpp"
@@ -10,6 +11,7 @@
 #include "interface/hud/fuel_gauge.hpp"
 #include "interface/shop_close.hpp"
 #include "interface/unlock_request.hpp"
+#include "platform/display/weak_ref.hpp"
 
 namespace zumbelo {
 
@@ -52,7 +54,7 @@ class game_interface : public game_object {
   bool is_idle() const;
 
   /// Changes scene, and takes no more presses while this one fades.
-  void leave_for(std::string_view scene, std::optional<milliseconds> time = {});
+  void leave_for(scene_id scene, std::optional<milliseconds> time = {});
   void start_race(int island, int level);
 
   // The argument `coins` is the number picked in the race.
@@ -75,6 +77,12 @@ class game_interface : public game_object {
   /// Fades the coin counter in or out.
   void show_coin_counter(bool show);
 
+  /// The race's own pause toggle and its going on after the continue popup, given to `race_ui`.
+  void pause_callback() const { pause_callback_(); }
+  void continue_callback() const { continue_callback_(); }
+  /// This race has completed an island's last level for the first time.
+  void set_win_screen() { win_screen_ = true; }
+
   const interface_options params;
   ref<popup_stack> popups;
   ref<firework_show> fireworks;
@@ -85,22 +93,21 @@ class game_interface : public game_object {
   ref<coin_tally> picked_coin_counter;
   ref<fuel_gauge> fuel_bar;
   ref<distance_strip> distance_bar;
-  std::function<void()> pause_callback;
-  std::function<void()> continue_callback;
-
-  /// This race has completed an island's last level for the first time.
-  bool win_screen = false;
 
  private:
   /// Each takes the next place from the right.
   void add_top_button(button_kind kind, std::function<void()> action);
-  void add_scene_button(button_kind kind, std::string_view scene);
+  void add_scene_button(button_kind kind, scene_id scene);
   void add_shop_button();
   void lead_on_after_race();
 
   ref<group> top_bar_;
-  std::map<button_kind, ref<ui_button>> top_buttons_;
+  std::map<button_kind, weak_ref<ui_button>> top_buttons_;
   slot touch_disabled_;
+  std::function<void()> pause_callback_;
+  std::function<void()> continue_callback_;
+  bool win_screen_ = false;
+  slot& island_unlocked_ = own_timer("island_unlocked");
 };
 
 /// For the scene's root to own: `add_item("interface", new_interface(game))`.

@@ -45,7 +45,7 @@ bool ui_button::is_in_front() const {
 }
 
 bool ui_button::accept_press() {
-  if (is_destroyed() || !is_in_front() || ui_.blocker->is_blocking()) return false;
+  if (!is_in_front() || ui_.blocker->is_blocking()) return false;
   ui_.game.utils.logEvent("button_touched", platform.scenes().current_name(),
                           to_string(params_.name));
   return true;

@@ -19,7 +19,7 @@ void fade_and_forget(channel& playing, milliseconds time) {
 void engine_sounds::update(bool is_revving) {
   if (race_.finished) return stop_engine_sounds();
   if (!idle_loop_ && !race_.race_stopped) {
-    idle_loop_ = race_.game.sounds.play_sound(sound_name("idle"), {.loops = forever});
+    idle_loop_ = race_.game.sounds.play_sound(voice().idle, {.loops = forever});
   }
   if (race_.motor_speed() > 100) play_water_sound();
 
@@ -33,21 +33,21 @@ void engine_sounds::update(bool is_revving) {
 // One clip leads into the next, and the last repeats for as long as the gas is held.
 void engine_sounds::accelerate(int gear) {
   race_.debug_log("Playing acc sound {}", gear);
-  const std::string clip = sound_name(fmt::format("acc_{}", gear));
+  const sound_id clip = voice().acc.at(static_cast<std::size_t>(gear) - 1);
   is_accelerating_ = true;
   acc_channel_ = race_.game.sounds.play_sound(clip);
 
   const milliseconds length = race_.game.sounds.duration(clip);
   if (length <= clip_overlap) return;
-  race_.timers["acc_sound"] = race_.after(
-      length - clip_overlap, [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
+  acc_sound_ = race_.after(length - clip_overlap,
+                           [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
 }
 
 void engine_sounds::rev_down() {
   race_.debug_log("Playing rev sound 1");
-  race_.cancel_timer("acc_sound");
+  acc_sound_.cancel();
   is_accelerating_ = false;
-  std::exchange(acc_channel_, race_.game.sounds.play_sound(sound_name("rev_1"))).stop();
+  std::exchange(acc_channel_, race_.game.sounds.play_sound(voice().rev)).stop();
 }
 
 void engine_sounds::fade_when_slow() {
@@ -65,11 +65,11 @@ void engine_sounds::stop_engine_sounds() {
 
 void engine_sounds::play_water_sound() {
   if (race_.rig().water <= 0) return fade_and_forget(water_sound_, 1s);
-  if (!water_sound_) water_sound_ = race_.game.sounds.play_sound("water_drive");
+  if (!water_sound_) water_sound_ = race_.game.sounds.play_sound(sound_id::water_drive);
 }
 
-std::string engine_sounds::sound_name(std::string_view ending) const {
-  return fmt::format("car_{}_{}", race_.car->engine_id(), ending);
+const engine_voice& engine_sounds::voice() const {
+  return engine_voice_of(race_.car->engine_id());
 }
 
 }  // namespace zumbelo

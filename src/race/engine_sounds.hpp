@@ -20,11 +20,13 @@ class engine_sounds {
   void play_water_sound();
 
  private:
-  std::string sound_name(std::string_view ending) const;
+  const engine_voice& voice() const;
   void accelerate(int gear);
   void rev_down();
 
   race_base& race_;
+  /// Starts the next clip of speeding up as the one playing ends.
+  slot& acc_sound_ = race_.own_timer("acc_sound");
   channel idle_loop_;
   channel acc_channel_;
   channel water_sound_;

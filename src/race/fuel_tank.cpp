@@ -29,14 +29,13 @@ void fuel_tank::watch_for_standstill() {
   const double x = race_.chassis().x;
   if (!headway_x_ || x > *headway_x_ + least_headway) {
     headway_x_ = x;
-    race_.timers["no_headway"] = race_.after(5s, on_stranded_);
+    no_headway_ = race_.after(5s, on_stranded_);
   }
 
   const point velocity = race_.rig().chassis.linear_velocity();
   const bool is_at_rest =
       race_.motor_speed() <= 0 && std::abs(velocity.x) + std::abs(velocity.y) < 1;
-  slot& out_of_gas = race_.timers["out_of_gas"];
-  if (is_at_rest && !out_of_gas) out_of_gas = race_.after(250ms, on_stranded_);
+  if (is_at_rest && !out_of_gas_) out_of_gas_ = race_.after(250ms, on_stranded_);
 }
 
 void fuel_tank::refill() {
@@ -47,8 +46,8 @@ void fuel_tank::refill() {
 
 void fuel_tank::stop_warning() {
   race_.interface->fuel_bar->bounce(false);
-  race_.cancel_timer("out_of_gas");
-  race_.cancel_timer("no_headway");
+  out_of_gas_.cancel();
+  no_headway_.cancel();
   headway_x_.reset();
 }
 

@@ -24,6 +24,8 @@ class fuel_tank {
   void watch_for_standstill();
 
   race_base& race_;
+  slot& no_headway_ = race_.own_timer("no_headway");
+  slot& out_of_gas_ = race_.own_timer("out_of_gas");
   std::function<void()> on_stranded_;
   bool is_gas_low_ = false;
   /// Where the car last made headway with an empty tank.

@@ -40,7 +40,7 @@ void pedal_panel::set_state(pedal pressed) {
 }
 
 void pedal_panel::set_monitor(double speed) {
-  slot& shiver = transitions["bounce"];
+  slot& shiver = needle_shiver_;
   if (speed < full_scale_speed) {
     shiver.cancel();
     speed_indicator_->rotation = 175 * speed / full_scale_speed - 90;
@@ -53,10 +53,10 @@ void pedal_panel::set_monitor(double speed) {
 
 void pedal_panel::start_jump_delay() {
   bounce(*jump, {.name = "transition", .times = {100ms, 80ms, 80ms}, .scales = {0.9, 1.1, 1}});
-  timers["jump_delay"] = after(1s, [] {});
+  jump_delay_ = after(1s, [] {});
   jump_front_->mask->y = veil_down;
-  transitions["jump"] = tween_value(
-      veil_down, veil_up, [this](double offset) { jump_front_->mask->y = offset; }, {.time = 1s});
+  jump_veil_ = tween_value(veil_down, veil_up,
+                           [this](double offset) { jump_front_->mask->y = offset; }, {.time = 1s});
 }
 
 }  // namespace zumbelo

@@ -19,7 +19,7 @@ class pedal_panel : public base_object {
 
   /// Greys the jump button out for its cool-down.
   void start_jump_delay();
-  bool is_jump_ready() { return !timers["jump_delay"]; }
+  bool is_jump_ready() const { return !jump_delay_; }
 
   ref<group> jump;
 
@@ -28,6 +28,9 @@ class pedal_panel : public base_object {
   ref<image> lever_right_;
   ref<image> speed_indicator_;
   ref<image> jump_front_;
+  slot& needle_shiver_ = own_transition("bounce");
+  slot& jump_delay_ = own_timer("jump_delay");
+  slot& jump_veil_ = own_transition("jump");
 };
 
 }  // namespace zumbelo

@@ -60,10 +60,9 @@ void pedals::press(pedal pressed) {
     race_.car->exhaust.puff();
     return;
   }
-  slot& quiet = race_.timers["brake_sound_delay"];
-  if (race_.motor_speed() > 500 && race_.rig().is_on_floor == true && !quiet) {
-    race_.game.sounds.play_sound("moto_brake");
-    quiet = race_.after(3s, [] {});
+  if (race_.motor_speed() > 500 && race_.rig().is_on_floor == true && !brake_quiet_) {
+    race_.game.sounds.play_sound(sound_id::moto_brake);
+    brake_quiet_ = race_.after(3s, [] {});
   }
 }
 

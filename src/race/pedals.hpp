@@ -39,6 +39,8 @@ class pedals {
   void on_key(const keyboard_controll& key);
 
   race_base& race_;
+  /// The brake squeals at most once in this while.
+  slot& brake_quiet_ = race_.own_timer("brake_sound_delay");
   half gas_;
   half brake_;
   ref<pedal_panel> panel_;

@@ -75,7 +75,7 @@ void race::drive(double dx) {
 
   if (chassis().y > game.edges().bottom) {
     fail_race();
-    game.sounds.play_sound("hill_fall");
+    game.sounds.play_sound(sound_id::hill_fall);
   }
 }
 
@@ -86,7 +86,7 @@ void race::measure_distance() {
 
   finished = race_stopped = true;
   // A car that rolls over the line in the moment after it has failed has still made it.
-  cancel_timer("show_over");
+  show_over_.cancel();
   car->face.set_animation(car_animation::finish_1);
   if (pedals_.state() == pedal::non) open_level_completed_popup();
 }
@@ -124,7 +124,7 @@ void race::fail_race() {
   car->face.set_animation(car_animation::fail_1);
   tank_.stop_warning();
   sounds_.stop_engine_sounds();
-  timers["show_over"] = after(250ms, [this] {
+  show_over_ = after(250ms, [this] {
     awaits_continue_ = true;
     apply_pause();
     interface->new_continue_popup(picked_coins);

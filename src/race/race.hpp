@@ -54,6 +54,7 @@ class race : public race_base {
   race_track track_;
 
   handle loop_;
+  slot& show_over_ = own_timer("show_over");
   // Two reasons to stand still, so that ending one never ends the other.
   bool paused_by_player_ = false;
   bool awaits_continue_ = false;

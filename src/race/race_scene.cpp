@@ -10,7 +10,7 @@
 namespace zumbelo {
 
 race_scene::race_scene(game_context& owner)
-    : game_scene(owner, scene_names::game_racing, {.root_ends = scene_phase::did}), game_(owner) {}
+    : game_scene(owner, scene_id::game_racing, {.root_ends = scene_phase::did}), game_(owner) {}
 
 void race_scene::build() {
   game.multitouch = true;
@@ -52,9 +52,9 @@ void race_scene::log_coin_totals() const {
 void race_scene::show(scene_phase phase) {
   if (phase != scene_phase::did) return;
   if (!race_) {
-    game.go_to_scene(scene_names::game_map);
+    game.go_to_scene(scene_id::game_map);
   } else if (game_.generation_mode) {
-    after(100ms, [this] { platform.scenes().go_to(scene_names::level_generator); });
+    after(100ms, [this] { platform.scenes().go_to(scene_name(scene_id::level_generator)); });
   }
 }
 

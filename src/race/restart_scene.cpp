@@ -10,8 +10,11 @@ void restart_scene::build() {
 
 void restart_scene::show(scene_phase phase) {
   if (phase != scene_phase::did) return;
-  timer = after(
-      100ms, [this] { game.go_to_scene(std::string(platform.scenes().previous_name()), 500ms); });
+  // Back to whichever scene it came from, by the name that the scene manager keeps.
+  timer = after(100ms, [this] {
+    platform.scenes().go_to(std::string(platform.scenes().previous_name()), game.effect_next,
+                            500ms);
+  });
 }
 
 }  // namespace zumbelo

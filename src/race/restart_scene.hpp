@@ -8,7 +8,7 @@ namespace zumbelo {
 class restart_scene : public game_scene {
  public:
   explicit restart_scene(context& owner)
-      : game_scene(owner, scene_names::game_restart, {.particles = false}) {}
+      : game_scene(owner, scene_id::game_restart, {.particles = false}) {}
 
   void show(scene_phase phase) override;
 

@@ -42,8 +42,8 @@ void sky::add_stars() {
 }
 
 void sky::twinkle(const ref<image>& going, const ref<image>& coming) {
-  race_.transitions["stars_going"] = going->tween_to({.time = 1500ms, .alpha = 0});
-  race_.transitions["stars_coming"] = coming->tween_to(
+  stars_going_ = going->tween_to({.time = 1500ms, .alpha = 0});
+  stars_coming_ = coming->tween_to(
       {.time = 1500ms, .alpha = 0.5, .on_complete = [=, this] { twinkle(coming, going); }});
 }
 

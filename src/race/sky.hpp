@@ -29,6 +29,8 @@ class sky {
   void randomize_look(image& picture);
 
   race_base& race_;
+  slot& stars_going_ = race_.own_transition("stars_going");
+  slot& stars_coming_ = race_.own_transition("stars_coming");
   std::vector<cloud> clouds_;
 };
 

@@ -31,7 +31,7 @@ struct two_scenes : test_context {
       platform.scenes().define(
           name, [this, name] { return std::make_shared<listening_scene>(game, name, heard); });
     }
-    game.go_to_scene("a");
+    platform.scenes().go_to("a", game.effect_next, game.effect_time);
     wait(game.effect_time);
   }
 
@@ -46,7 +46,7 @@ TEST(key_routing, back_is_always_consumed_and_reaches_only_a_scene_at_rest) {
   EXPECT_TRUE(route_key(test.game, {"back", key_phase::up}));
   EXPECT_EQ(test.heard, "a");
 
-  test.game.go_to_scene("b");
+  test.platform.scenes().go_to("b", test.game.effect_next, test.game.effect_time);
   EXPECT_TRUE(test.press("back"));
   test.wait(test.game.effect_time);
   test.game.utils.show_loading(true);

@@ -46,7 +46,8 @@ def catalogue():
     """The game's volume for each stem, from the table of named sounds."""
     source = (ROOT / "src/core/sounds_def.cpp").read_text()
     volumes = {}
-    for _, stem, volume in re.findall(r'\{"(\w+)", "(\w+)"(?:, ([\d.]+))?\}', source):
+    rows = re.findall(r'\{sound_id::\w+, "(\w+)", "(\w+)"(?:, ([\d.]+))?\}', source)
+    for _, stem, volume in rows:
         volumes.setdefault(stem, set()).add(float(volume or 1))
     for stem, volume in STARTED_BY_THE_GAME.items():
         volumes.setdefault(stem, set()).add(volume)

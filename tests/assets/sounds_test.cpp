@@ -92,7 +92,7 @@ class race_mix : public testing::TestWithParam<int> {
   }
 
   void accelerate(int gear = 1) {
-    const std::string clip = fmt::format("car_{}_acc_{}", GetParam(), gear);
+    const sound_id clip = engine_voice_of(GetParam()).acc.at(gear - 1);
     EXPECT_TRUE(sounds.play_sound(clip));
     race.after(sounds.duration(clip) - 40ms, [this, gear] { accelerate(std::min(gear + 1, 3)); });
   }
@@ -125,25 +125,26 @@ double loudest_moment(samples wave) {
 
 TEST_P(race_mix, does_not_clip_or_bury_the_effects) {
   sounds.load();
-  std::map<std::string, double> effects{
-      {"coin_pickup", 0}, {"happy_drive_03", 0}, {"moto_jump", 0}};
+  std::map<sound_id, double> effects{
+      {sound_id::coin_pickup, 0}, {sound_id::happy_drive_03, 0}, {sound_id::moto_jump, 0}};
   for (auto& [name, level] : effects) {
     sounds.play_sound(name);
     level = loudest_moment(listen(sounds.duration(name) + 100ms));
   }
 
-  ASSERT_TRUE(sounds.bgMusic("bg_music", 0.5));
-  ASSERT_TRUE(sounds.play_sound(fmt::format("car_{}_idle", GetParam()), {.loops = forever}));
+  ASSERT_TRUE(sounds.bgMusic(sound_id::bg_music, 0.5));
+  ASSERT_TRUE(sounds.play_sound(engine_voice_of(GetParam()).idle, {.loops = forever}));
   accelerate();
   listen(3s);
   const double background = loudness(listen(6s));
   EXPECT_GT(background, -40);
-  for (const auto& [name, level] : effects) EXPECT_GT(level, background + 2) << name;
+  for (const auto& [name, level] : effects) EXPECT_GT(level, background + 2) << sound_name(name);
 
-  race.every(100ms, [this] { sounds.play_sound("coin_pickup"); });
+  race.every(100ms, [this] { sounds.play_sound(sound_id::coin_pickup); });
   race.every(
-      1100ms, [this](int count) { sounds.play_sound(fmt::format("happy_drive_0{}", count)); }, 9);
-  race.every(1700ms, [this] { sounds.play_sound("moto_jump"); });
+      1100ms, [this](int count) { sounds.play_sound(member(sound_families::happy_drive, count)); },
+      9);
+  race.every(1700ms, [this] { sounds.play_sound(sound_id::moto_jump); });
   EXPECT_LT(peak(listen(11s)), 1);
 }
 

@@ -33,9 +33,9 @@ TEST_F(base_object_test, destroy_sees_the_object_whole_and_then_ends_all_it_owns
   const auto outside = object->add_item(platform.stage().add_group());
   const auto given_up = object->add_item("given_up", platform.stage().add_group());
   object->items.forget(*given_up);
-  object->timers["late"] = object->after(100ms, [] { FAIL(); });
+  object->own_timer("late") = object->after(100ms, [] { FAIL(); });
   nested->timer = nested->after(100ms, [] { FAIL(); });
-  const channel engine = object->play_sound("moto_idle", {.loops = forever});
+  const channel engine = object->play_sound(sound_id::moto_idle, {.loops = forever});
   ASSERT_TRUE(engine.is_playing());
 
   std::string order;
@@ -53,16 +53,18 @@ TEST_F(base_object_test, destroy_sees_the_object_whole_and_then_ends_all_it_owns
 
 TEST_F(base_object_test, a_name_holds_one_task_and_cancelling_touches_no_other) {
   std::string fired;
-  object->timers["blink"] = object->after(50ms, [&] { fired += "old "; });
-  object->timers["blink"] = object->after(50ms, [&] { fired += "new "; });
-  object->timers["dropped"] = object->after(50ms, [&] { fired += "dropped "; });
+  slot& blink = object->own_timer("blink");
+  slot& dropped = object->own_timer("dropped");
+  blink = object->after(50ms, [&] { fired += "old "; });
+  object->own_timer("blink") = object->after(50ms, [&] { fired += "new "; });
+  dropped = object->after(50ms, [&] { fired += "dropped "; });
   object->transition = object->tween_to({.time = 50ms, .x = 10});
-  object->cancel_timer("dropped");
-  object->cancel_transition("unknown");
+  dropped.cancel();
   wait(100ms);
 
   EXPECT_EQ(fired, "new ");
   EXPECT_EQ(object->x, 10);
+  EXPECT_EQ(&object->own_timer("blink"), &blink);
 }
 
 TEST_F(base_object_test, pause_holds_everything_registered_until_one_resume) {
@@ -73,11 +75,11 @@ TEST_F(base_object_test, pause_holds_everything_registered_until_one_resume) {
   const auto spinner =
       object->add_item(new_loading_dots(game, *layer))->items.find<sprite>("sprite");
   const tween slide{.time = 100ms, .x = 10};
-  object->transitions["slide"] = object->tween_to(slide);
+  object->own_transition("slide") = object->tween_to(slide);
   for (display_object* moved : std::array<display_object*, 3>{&*layer, &*nested, &*exempt}) {
     moved->transition = moved->tween_to(slide);
   }
-  object->play_sound("moto_idle", {.loops = forever});
+  object->play_sound(sound_id::moto_idle, {.loops = forever});
 
   object->pause(true);
   object->pause(true);
@@ -109,10 +111,10 @@ TEST_F(base_object_test, layers_and_groups_are_made_once) {
 
 TEST_F(base_object_test, the_end_of_an_earlier_sound_leaves_the_next_one_alone) {
   bool completed = false;
-  object->play_sound("moto_idle", {.loops = forever}, [&] { completed = true; });
+  object->play_sound(sound_id::moto_idle, {.loops = forever}, [&] { completed = true; });
   object->fade_sound(100ms);
   EXPECT_TRUE(object->sound_fading());
-  object->play_sound("spray_loop", {.loops = forever});
+  object->play_sound(sound_id::spray_loop, {.loops = forever});
   wait(200ms);
 
   EXPECT_TRUE(completed);

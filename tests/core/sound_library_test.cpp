@@ -18,9 +18,9 @@ TEST(sound_library, every_sound_ships_in_the_format_of_each_build) {
     test_context test({.store = r.store}, [&](auto& device) { device.simulator = r.simulator; });
     test.game.sounds.load();
     for (const sound_definition& definition : sounds_def()) {
-      EXPECT_GT(test.game.sounds.duration(definition.name), 0ms) << definition.name;
+      EXPECT_GT(test.game.sounds.duration(definition.id), 0ms) << definition.name;
     }
-    test.game.sounds.play_sound("coin_pickup");
+    test.game.sounds.play_sound(sound_id::coin_pickup);
     EXPECT_EQ(take_journal(test.platform, "sound").at(0)["file"], r.file);
   }
 }
@@ -32,16 +32,24 @@ struct sound_library_test : testing::Test, test_context {
 };
 
 TEST_F(sound_library_test, an_effect_plays_at_its_own_volume_unless_told_otherwise) {
-  EXPECT_EQ(sounds.play_sound("show_popup").volume(), 0.6);
-  EXPECT_EQ(sounds.play_sound("show_popup", {.volume = 0.2}).volume(), 0.2);
-  EXPECT_EQ(sounds.play_sound("button_sound").volume(), 1);
-  EXPECT_FALSE(sounds.play_sound("no_such_sound"));
+  EXPECT_EQ(sounds.play_sound(sound_id::show_popup).volume(), 0.6);
+  EXPECT_EQ(sounds.play_sound(sound_id::show_popup, {.volume = 0.2}).volume(), 0.2);
+  EXPECT_EQ(sounds.play_sound(sound_id::button_sound).volume(), 1);
+}
+
+TEST(sound_library, a_sound_whose_file_is_missing_plays_nothing) {
+  temporary_directory empty;
+  test_context test({},
+                    [&](runtime_options& options) { options.resource_directory = empty.path(); });
+  test.game.sounds.load();
+  EXPECT_FALSE(test.game.sounds.play_sound(sound_id::show_popup));
+  EXPECT_EQ(test.game.sounds.duration(sound_id::show_popup), 0ms);
 }
 
 TEST_F(sound_library_test, a_full_mixer_drops_the_new_effect_and_stop_can_spare_the_music) {
   const channel music = sounds.bgMusic();
   int playing = 1;
-  while (sounds.play_sound("moto_idle") && playing < 100) ++playing;
+  while (sounds.play_sound(sound_id::moto_idle) && playing < 100) ++playing;
   EXPECT_EQ(playing, 30);
 
   sounds.stop(1, true);

@@ -5,10 +5,6 @@
 namespace zumbelo {
 namespace {
 
-constexpr int wheel_step = 2;
-constexpr int engine_step = 5;
-constexpr int tank_step = 6;
-
 TEST(garage, the_car_that_a_child_builds_is_the_same_everywhere_and_after_a_restart) {
   const installation home;
   std::optional<garage_visit> game(std::in_place, home);

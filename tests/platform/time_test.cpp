@@ -4,6 +4,7 @@
 
 #include "platform/device/journal.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/weak_ref.hpp"
 #include "platform/time/event_bus.hpp"
 #include "platform/time/listener_list.hpp"
 #include "platform/window/frame_pacer.hpp"
@@ -83,6 +84,16 @@ TEST_F(game_time, an_object_may_be_destroyed_inside_its_own_timer_tween_and_list
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(parent.expired());
   }
+}
+
+// Its holder learns at once that the object has gone, though something else still keeps it.
+TEST_F(game_time, a_weak_ref_goes_stale_when_its_object_is_destroyed) {
+  const weak_ref<group> held = object;
+  EXPECT_EQ(held.lock(), object);
+  object->destroy();
+  EXPECT_TRUE(held.is_stale());
+  EXPECT_EQ(held.lock(), nullptr);
+  EXPECT_TRUE(weak_ref<group>().is_stale());
 }
 
 // A listener changes the list that it is heard from: the one added meanwhile waits for the next

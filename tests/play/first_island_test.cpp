@@ -4,9 +4,6 @@
 namespace zumbelo {
 namespace {
 
-constexpr int wheel_step = 2;
-constexpr int tank_step = 6;
-
 class new_player : public garage_visit {
  public:
   using garage_visit::garage_visit;

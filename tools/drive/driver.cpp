@@ -116,7 +116,8 @@ void driver::wait_for_scene() {
 
 bool driver::go_to(std::string_view scene_name) {
   wait_for_scene();
-  return game().go_to_scene(scene_name);
+  // Tests may have scenes of their own, so this goes by name, with the game's effect.
+  return platform_.scenes().go_to(scene_name, game().effect_next, game().effect_time);
 }
 
 const std::string& driver::scene() {

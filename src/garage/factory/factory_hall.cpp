@@ -63,9 +63,9 @@ factory_hall::factory_hall(game_context& owner)
 
 void factory_hall::add_wall_map(group& wall) {
   map_ = wall.add_image(garage_picture("factory/map_shortcut"), {66, 48}, {200, 88});
-  timers["map"] = every(2500ms, [this] { swing_map(2); });
+  map_swings_ = every(2500ms, [this] { swing_map(2); });
   on_finger_down(*map_, [this] {
-    game.utils.logEvent("button_touched", scene_names::game_factory, "map_on_wall");
+    game.utils.logEvent("button_touched", scene_name(scene_id::game_factory), "map_on_wall");
     interface->press(button_kind::map);
   });
 }
@@ -74,9 +74,9 @@ void factory_hall::swing_map(double angle) {
   const auto swing_back = [=, this] {
     if (std::abs(angle) > 0.01) swing_map(std::copysign(1.0 / 7, angle) - angle);
   };
-  transitions["map"] = map_->tween_to({.time = 20ms + 10ms * std::abs(map_->rotation - angle),
-                                       .rotation = angle,
-                                       .on_complete = swing_back});
+  map_swing_ = map_->tween_to({.time = 20ms + 10ms * std::abs(map_->rotation - angle),
+                               .rotation = angle,
+                               .on_complete = swing_back});
 }
 
 void factory_hall::add_bay(group& floor, const belt_place& place) {
@@ -166,7 +166,7 @@ void factory_hall::confirm(const bay& chosen) {
 
 void factory_hall::roll_out(const bay& chosen) {
   game.debug_log(log_tag, "car {} rolls out to the garage", chosen.car->id);
-  game.sounds.play_sound("strip_roll");
+  game.sounds.play_sound(sound_id::strip_roll);
   interface->disable_touch();
 
   car& leaving = *chosen.car;
@@ -174,7 +174,7 @@ void factory_hall::roll_out(const bay& chosen) {
                                                      : game.edges().right + leaving.width() / 2;
   chosen.strip->animate(roll_time, std::abs(leaving.x - target));
   leaving.transition = leaving.tween_to({.time = roll_time, .x = target, .on_complete = [this] {
-                                           game.go_to_scene(scene_names::game_customization);
+                                           game.go_to_scene(scene_id::game_customization);
                                          }});
 }
 

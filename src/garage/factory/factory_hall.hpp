@@ -38,6 +38,8 @@ class factory_hall : public game_object {
   void store_choice(const bay& chosen);
 
   ref<image> map_;
+  slot& map_swings_ = own_timer("map");
+  slot& map_swing_ = own_transition("map");
   std::vector<bay> bays_;
   ref<group> trail_;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/by_id.hpp"
+#include "core/sounds_def.hpp"
 #include "platform/units.hpp"
 
 namespace zumbelo {
@@ -14,7 +15,7 @@ struct paint_tool {
   /// Widens the distance between touch points, and between a spray's stamps.
   double space;
   double max_alpha;
-  std::string_view sound;
+  sound_id sound;
   /// Its id among the sprays, which have prices; 0 for a tool that draws lines.
   int spray;
 
@@ -22,12 +23,12 @@ struct paint_tool {
 };
 
 inline constexpr by_id<paint_tool, 6> paint_tools{{{
-    {"pencil", {7, 7}, 0, 1, "pencil_loop", 0},
-    {"brush", {25, 25}, 0, 1, "paintbrush_loop", 0},
-    {"spray", {30, 30}, 10, 0.5, "spray_loop", 1},
-    {"star", {32, 30}, 60, 1, "spray_loop", 2},
-    {"flower", {15, 15}, 25, 1, "spray_loop", 3},
-    {"military", {28, 28}, 30, 1, "spray_loop", 4},
+    {"pencil", {7, 7}, 0, 1, sound_id::pencil_loop, 0},
+    {"brush", {25, 25}, 0, 1, sound_id::paintbrush_loop, 0},
+    {"spray", {30, 30}, 10, 0.5, sound_id::spray_loop, 1},
+    {"star", {32, 30}, 60, 1, sound_id::spray_loop, 2},
+    {"flower", {15, 15}, 25, 1, sound_id::spray_loop, 3},
+    {"military", {28, 28}, 30, 1, sound_id::spray_loop, 4},
 }}};
 
 }  // namespace zumbelo

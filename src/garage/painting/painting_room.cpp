@@ -88,16 +88,16 @@ void painting_room::watch_for_idleness(const touch_event& touch) {
 }
 
 void painting_room::play_drawing_loop() {
-  const std::string_view wanted = tools_->tool().sound;
+  const sound_id wanted = tools_->tool().sound;
   if (std::exchange(sound_playing_, wanted) != wanted) cancel_sound();
 
-  const bool is_audible = sound_channel && timers["fade_out"];
+  const bool is_audible = sound_channel && fade_out_;
   if (!sound_channel) original_volume_ = play_sound(wanted, {.loops = forever}).volume();
   if (!is_audible) {
     sound_channel.set_volume(0);
     sound_channel.fade_to(original_volume_, sound_fade_time);
   }
-  timers["fade_out"] = after(200ms, [this] { sound_channel.fade_to(0, sound_fade_time); });
+  fade_out_ = after(200ms, [this] { sound_channel.fade_to(0, sound_fade_time); });
 }
 
 }  // namespace zumbelo

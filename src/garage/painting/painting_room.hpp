@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "garage/painting/stroke.hpp"
@@ -35,8 +36,10 @@ class painting_room : public room {
   std::vector<std::shared_ptr<texture>> stamp_pictures_;
 
   /// The loop on `sound_channel`, which plays on silently between strokes.
-  std::string_view sound_playing_;
+  std::optional<sound_id> sound_playing_;
   double original_volume_ = 1;
+  /// Silences the loop soon after the finger stops.
+  slot& fade_out_ = own_timer("fade_out");
 };
 
 }  // namespace zumbelo

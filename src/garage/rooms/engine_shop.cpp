@@ -47,7 +47,7 @@ void engine_shop::add_engine(int id, double scale) {
 }
 
 void engine_shop::touch(int id, const padlock& lock) {
-  replace_sound(fmt::format("touch_engine_{}", id));
+  replace_sound(member(sound_families::touch_engine, id));
   shake(id, 1);
   if (lock.is_locked()) return offer_after_roar(id, lock);
 
@@ -59,9 +59,9 @@ void engine_shop::touch(int id, const padlock& lock) {
 
 // Touches wait meanwhile, or the popup could open in another room.
 void engine_shop::offer_after_roar(int id, const padlock& lock) {
-  timers["engine_locked"] = after(500ms, [=, this, roaring = ui.blocker->hold(*this)] {
+  roar_ = after(500ms, [=, this, roaring = ui.blocker->hold(*this)] {
     roaring.cancel();
-    stands[id]->cancel_transition("engine");
+    stands[id]->shaking.cancel();
     stands[id]->part->rotation = 0;
     lock.offer([=, this] { touch(id, lock); });
   });
@@ -75,10 +75,9 @@ void engine_shop::shake(int id, double factor, int swing) {
   };
   group& engine = *stands[id]->part;
   const milliseconds time = swing == 0 ? (1 - engine.rotation) * 25ms : 50ms;
-  stands[id]->transitions["engine"] =
-      engine.tween_to({.time = time * (1 - id / 10.0) * factor,
-                       .rotation = swing % 2 == 0 ? factor : -factor,
-                       .on_complete = go_on});
+  stands[id]->shaking = engine.tween_to({.time = time * (1 - id / 10.0) * factor,
+                                         .rotation = swing % 2 == 0 ? factor : -factor,
+                                         .on_complete = go_on});
 }
 
 }  // namespace zumbelo

@@ -14,6 +14,8 @@ class engine_shop : public upgrade_shop {
   void touch(int id, const padlock& lock);
   void offer_after_roar(int id, const padlock& lock);
   void shake(int id, double factor, int swing = 0);
+
+  slot& roar_ = own_timer("engine_locked");
 };
 
 }  // namespace zumbelo

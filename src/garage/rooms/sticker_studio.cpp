@@ -55,7 +55,7 @@ void sticker_studio::carry(image& loose, int id, const touch_event& touch, point
 void sticker_studio::drop(image& loose, int id) {
   const bool sticks = touches_car(loose);
   if (sticks) car.outfit.add_sticker(car.stickers->content_to_local(loose.position()), id);
-  game.sounds.play_sound(sticks ? "put_on_sticker" : "fade_away");
+  game.sounds.play_sound(sticks ? sound_id::put_on_sticker : sound_id::fade_away);
   loose.transition =
       loose.tween_to({.time = 250ms, .alpha = 0, .on_complete = [&loose] { loose.destroy(); }});
 }

@@ -31,7 +31,7 @@ void tank_shop::fit(int id) {
   car.face.set_animation(car_animation::engine_1);
   car.add_tank(id);
   show_fitted(id);
-  replace_sound("gas_tank");
+  replace_sound(sound_id::gas_tank);
   pumps_.serve(id);
 }
 

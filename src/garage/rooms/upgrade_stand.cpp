@@ -22,26 +22,26 @@ upgrade_stand::upgrade_stand(context& owner, std::string_view name, extent size,
 }
 
 void upgrade_stand::glow(bool on) {
-  transitions["glow"] = glow_->tween_to(
+  glowing_ = glow_->tween_to(
       {.time = 150ms, .alpha = on ? 1 : 0, .ease = on ? easing::in_sine : easing::out_sine});
   on ? select() : unselect();
 }
 
 void upgrade_stand::select() {
   const milliseconds time = (float_height + part->y) * time_per_unit;
-  const auto bob = [this] { transitions["float"] = swing(*part, {.time = float_cycle, .y = 0}); };
+  const auto bob = [this] { floating_ = swing(*part, {.time = float_cycle, .y = 0}); };
   const auto pulse = [this] {
-    transitions["shadow_alpha"] = swing(*shadow_, {.time = float_cycle, .scale = 1, .alpha = 1});
+    shadow_pulse_ = swing(*shadow_, {.time = float_cycle, .scale = 1, .alpha = 1});
   };
-  transitions["float"] = part->tween_to({.time = time, .y = -float_height, .on_complete = bob});
-  transitions["shadow_alpha"] =
+  floating_ = part->tween_to({.time = time, .y = -float_height, .on_complete = bob});
+  shadow_pulse_ =
       shadow_->tween_to({.time = time, .scale = 1.2, .alpha = 0.8, .on_complete = pulse});
 }
 
 void upgrade_stand::unselect() {
   const milliseconds time = -part->y * time_per_unit;
-  transitions["float"] = part->tween_to({.time = time, .y = 0});
-  transitions["shadow_alpha"] = shadow_->tween_to({.time = time, .scale = 1, .alpha = 1});
+  floating_ = part->tween_to({.time = time, .y = 0});
+  shadow_pulse_ = shadow_->tween_to({.time = time, .scale = 1, .alpha = 1});
 }
 
 }  // namespace zumbelo

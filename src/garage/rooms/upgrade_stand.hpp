@@ -14,6 +14,8 @@ class upgrade_stand : public base_object {
 
   /// What floats: the picture and its glow.
   const ref<group> part = add_layer("part");
+  /// The engine shop's trembling of the part.
+  slot& shaking = own_transition("engine");
 
  private:
   void select();
@@ -21,6 +23,9 @@ class upgrade_stand : public base_object {
 
   ref<image> glow_;
   ref<image> shadow_;
+  slot& glowing_ = own_transition("glow");
+  slot& floating_ = own_transition("float");
+  slot& shadow_pulse_ = own_transition("shadow_alpha");
 };
 
 }  // namespace zumbelo

@@ -92,7 +92,7 @@ void wheel_shop::fit(image& loose, int id, int mount) {
   mounts_[mount].covered = false;
   const auto put_on = [this, &loose, id, mount] {
     car.draw_wheel(mount, id);
-    game.sounds.play_sound("put_on_tire");
+    game.sounds.play_sound(sound_id::put_on_tire);
     loose.destroy();
     car.face.set_animation(car_animation::wheel_1);
   };
@@ -106,7 +106,7 @@ void wheel_shop::fit(image& loose, int id, int mount) {
 
 void wheel_shop::send_back(image& loose, point shelf_place) {
   const auto put_away = [this, &loose] {
-    game.sounds.play_sound("on_desk");
+    game.sounds.play_sound(sound_id::on_desk);
     loose.destroy();
   };
   loose.transition = loose.tween_to({.time = move_time,

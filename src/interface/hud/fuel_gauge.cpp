@@ -47,25 +47,24 @@ void fuel_gauge::show_fuel_bar(bool show) {
 }
 
 void fuel_gauge::bounce(bool on) {
-  cancel_timer("bounce");
-  cancel_transition("bar_bounce");
+  pulses_.cancel();
+  pulse_.cancel();
   set_scale(1);
   if (!on) return;
   pulse();
-  timers["bounce"] = every(1500ms, [this] { pulse(); });
+  pulses_ = every(1500ms, [this] { pulse(); });
 }
 
 void fuel_gauge::pulse() {
-  game.sounds.play_sound("clock_tick");
+  game.sounds.play_sound(sound_id::clock_tick);
   pulse_step(0);
 }
 
 void fuel_gauge::pulse_step(std::size_t step) {
   if (step == pulse_scales.size()) return;
-  transitions["bar_bounce"] =
-      tween_to({.time = 150ms, .scale = pulse_scales[step], .on_complete = [this, step] {
-                  pulse_step(step + 1);
-                }});
+  pulse_ = tween_to({.time = 150ms, .scale = pulse_scales[step], .on_complete = [this, step] {
+                       pulse_step(step + 1);
+                     }});
 }
 
 }  // namespace zumbelo

@@ -22,6 +22,9 @@ class fuel_gauge : public base_object {
  private:
   void pulse();
   void pulse_step(std::size_t step);
+
+  slot& pulses_ = own_timer("bounce");
+  slot& pulse_ = own_transition("bar_bounce");
 };
 
 }  // namespace zumbelo

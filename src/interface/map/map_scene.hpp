@@ -10,8 +10,7 @@ class world_map;
 /// The hub between races.
 class map_scene : public game_scene {
  public:
-  explicit map_scene(game_context& owner)
-      : game_scene(owner, scene_names::game_map), game_(owner) {}
+  explicit map_scene(game_context& owner) : game_scene(owner, scene_id::game_map), game_(owner) {}
 
   void show(scene_phase phase) override;
   void onBackButtonPressed() override;

@@ -49,7 +49,7 @@ world_map::world_map(game_context& owner) : game_object(owner) {
   interface = add_item("interface", new_interface(game));
   interface->map_ui();
   if (game.tarvik_settings.debug) add_debug_texts();
-  ambient_channel_ = game.sounds.play_sound("map_ambient", {.loops = forever});
+  ambient_channel_ = game.sounds.play_sound(sound_id::map_ambient, {.loops = forever});
 }
 
 void world_map::on_destroy() {
@@ -103,11 +103,11 @@ void world_map::add_debug_texts() {
   };
   add_command("Unlock maps!", -50, [this] {
     unlock_everything(game.stats);
-    interface->leave_for(scene_names::game_restart, 500ms);
+    interface->leave_for(scene_id::game_restart, 500ms);
   });
   add_command("Reset stats!", 50, [this] {
     game.stats.load(true);
-    interface->leave_for(scene_names::game_restart, 500ms);
+    interface->leave_for(scene_id::game_restart, 500ms);
   });
   add_command("Coins!", 130, [this] { interface->coin_counter->add_coins(1000); });
 }
@@ -132,8 +132,8 @@ void world_map::visit(const map_node& node) {
     return;
   }
   if (node.id == factory_node) {
-    game.sounds.play_sound("factory_touch");
-    interface->leave_for(scene_names::game_factory);
+    game.sounds.play_sound(sound_id::factory_touch);
+    interface->leave_for(scene_id::game_factory);
     return;
   }
   island_progress& island = game.stats.data.islands[node.id];

@@ -7,7 +7,7 @@
 namespace zumbelo {
 
 menu_scene::menu_scene(game_context& owner)
-    : game_scene(owner, scene_names::menu,
+    : game_scene(owner, scene_id::menu,
                  {.particles = false, .logs_screen = false, .root_ends = scene_phase::did}),
       game_(owner) {}
 

@@ -62,7 +62,7 @@ void title_screen::add_buttons(group& layer) {
   const point play_at{content_centre.x + 100, edges.bottom - play_button_height};
   const auto glow = add_title_image(layer, "button_play_glow", {110, 110}, play_at);
   glow->alpha = 0.8;
-  transitions["button_glow"] = swing(*glow, {.time = 1000ms, .scale = 0.95, .alpha = 1});
+  button_glow_ = swing(*glow, {.time = 1000ms, .scale = 0.95, .alpha = 1});
 
   button_start_ = layer.add<push_button>(ui_picture("button_play"), button_size * 1.6,
                                          [this] { press_play(); });
@@ -119,7 +119,7 @@ void title_screen::button_press(push_button& button, std::string_view name,
 void title_screen::press_play() {
   button_press(*button_start_, "button_start", [this] {
     game.lib_ads.show_interstitial("play_button", false, true);
-    interface->leave_for(scene_names::game_map);
+    interface->leave_for(scene_id::game_map);
   });
 }
 

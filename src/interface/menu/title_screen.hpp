@@ -33,6 +33,7 @@ class title_screen : public game_object {
   ref<push_button> button_settings_;
   /// One press at a time.
   bool buttons_enabled_ = true;
+  slot& button_glow_ = own_transition("button_glow");
 };
 
 }  // namespace zumbelo

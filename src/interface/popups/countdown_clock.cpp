@@ -19,7 +19,7 @@ countdown_clock::countdown_clock(context& owner, milliseconds time,
 
   transition = tween_value(0, 360, [this](double degrees) { show(degrees); },
                            {.time = time, .on_complete = std::move(on_timeout)});
-  play_sound("ui_mg_time", {.volume = 1, .loops = forever});
+  play_sound(sound_id::ui_mg_time, {.volume = 1, .loops = forever});
 }
 
 void countdown_clock::stop() {

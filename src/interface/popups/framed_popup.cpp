@@ -18,7 +18,7 @@ void add_glowing_line(group& strip, const char* line, double y) {
 
 }  // namespace
 
-void framed_popup::new_popup_frame(const popup_options& options, std::string_view sound) {
+void framed_popup::new_popup_frame(const popup_options& options, sound_id sound) {
   platform.input().clear_focus();
   open_popup(sound);
   add_ui_image(*this, "ui_box", {205, 210})->swallow_touches();
@@ -36,7 +36,7 @@ void framed_popup::new_popup_frame(const popup_options& options, std::string_vie
 ref<ui_button> framed_popup::add_map_button(point at) {
   return new_button({.name = button_kind::map, .at = at, .action = [this] {
                        on_map();
-                       ui.leave_for(scene_names::game_map);
+                       ui.leave_for(scene_id::game_map);
                      }});
 }
 
@@ -44,7 +44,7 @@ void framed_popup::add_repeat_button(point at) {
   new_button({.name = button_kind::repeat, .at = at, .action = [this] {
                 after(0ms, [this, waiting = ui.blocker->hold(*this)] {
                   waiting.cancel();
-                  ui.leave_for(scene_names::game_restart, 500ms);
+                  ui.leave_for(scene_id::game_restart, 500ms);
                 });
               }});
 }

@@ -31,7 +31,7 @@ class framed_popup : public popup {
   using popup::popup;
 
   /// Builds the box and opens it.
-  void new_popup_frame(const popup_options& options, std::string_view sound = "show_popup");
+  void new_popup_frame(const popup_options& options, sound_id sound = sound_id::show_popup);
 
   /// A button that leaves for the world map, after `on_map`.
   ref<ui_button> add_map_button(point at);

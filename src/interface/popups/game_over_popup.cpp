@@ -13,7 +13,7 @@ game_over_popup::game_over_popup(game_interface& owner, int coins) : framed_popu
 
 void game_over_popup::on_close() {
   on_map();
-  ui.leave_for(scene_names::game_map);
+  ui.leave_for(scene_id::game_map);
 }
 
 void game_over_popup::on_map() {

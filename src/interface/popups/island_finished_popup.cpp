@@ -27,7 +27,7 @@ island_finished_popup::island_finished_popup(game_interface& owner) : popup(owne
                      {.at = {0, -200}, .style = text_style::level, .size = 40});
   add_touch_area([this](point) { fire_last_volley(); });
 
-  timers["fireworks"] = every(250ms, [this](int count) { launch_firework(count); });
+  volleys_ = every(250ms, [this](int count) { launch_firework(count); });
   platform.input().set_multitouch(false);
   make_entrance();
 }
@@ -106,12 +106,11 @@ void island_finished_popup::fire_last_volley() {
     launch_firework(count);
     if (count == last_volley) zoom_and_leave();
   };
-  timers["fireworks"] = every(25ms, fire, last_volley);
+  volleys_ = every(25ms, fire, last_volley);
 }
 
 void island_finished_popup::zoom_and_leave() {
-  timers["stop_particles"] =
-      after(1250ms, [this] { platform.particles().stop_emitter(sparkles_name); });
+  particles_end_ = after(1250ms, [this] { platform.particles().stop_emitter(sparkles_name); });
 
   for (const auto& part : std::initializer_list<ref<display_object>>{wings_, flag_l_, flag_r_}) {
     part->transition = part->tween_to(
@@ -121,7 +120,7 @@ void island_finished_popup::zoom_and_leave() {
   shine_->tween_to(
       {.time = 500ms, .delay = 2000ms, .scale = 1.35, .alpha = 0, .ease = easing::out_sine});
   cup_->transition = cup_->tween_to({.time = 3000ms, .scale = 1.25, .on_complete = [this] {
-                                       ui.leave_for(scene_names::game_map, 1000ms);
+                                       ui.leave_for(scene_id::game_map, 1000ms);
                                      }});
 }
 

@@ -27,6 +27,8 @@ class island_finished_popup : public popup {
   ref<group> flag_r_;
   ref<image> cup_;
   ref<text> title_;
+  slot& volleys_ = own_timer("fireworks");
+  slot& particles_end_ = own_timer("stop_particles");
 };
 
 }  // namespace zumbelo

@@ -30,7 +30,7 @@ level_completed_popup::level_completed_popup(game_interface& owner, int coins)
   new_popup_frame({.title = game.texts().level_completed,
                    .coins = placed_number{{0, -12}, coins},
                    .watch_video = video_offer::double_coins},
-                  fmt::format("level_completed_0{}", platform.random().between(1, 7)));
+                  member(sound_families::level_completed, platform.random().between(1, 7)));
   button_forward_ =
       new_button({.name = button_kind::forward, .at = {0, 48}, .scale = 1.15, .action = [this] {
                     forced_popup& pending = game.force_next_level_popup;
@@ -39,9 +39,9 @@ level_completed_popup::level_completed_popup(game_interface& owner, int coins)
                   }});
 
   record_progress();
-  timers["fireworks"] = after(500ms, [this] { launch_rockets(); });
+  fireworks_ = after(500ms, [this] { launch_rockets(); });
   button_forward_->alpha = button_close->alpha = watch_video->alpha = 0;
-  timers["show_buttons"] = after(game.tarvik_settings.button_delay, [this] { show_buttons(); });
+  buttons_shown_ = after(game.tarvik_settings.button_delay, [this] { show_buttons(); });
   game.lib_ads.show_interstitial("change_scene");
 }
 
@@ -64,7 +64,7 @@ void level_completed_popup::record_progress() {
   if (std::exchange(played, level_state::done) != level_state::done) {
     game.utils.logEvent("levels_reached", fmt::format("island_{}", island), level);
     if (level == levels_per_island) {
-      ui.win_screen = true;
+      ui.set_win_screen();
       game.force_next_level_popup = forced_popup::new_island;
     }
   }
@@ -78,7 +78,7 @@ void level_completed_popup::launch_rockets() {
     if (is_in_front()) ui.fireworks->fire_from_side(count, game.edges().bottom, *ui.fireworks);
   };
   launch(1);
-  timers["fireworks"] = every(
+  fireworks_ = every(
       150ms, [launch](int count) { launch(count + 1); }, rocket_count - 1);
 }
 
@@ -97,7 +97,7 @@ void level_completed_popup::show_buttons() {
 }
 
 void level_completed_popup::move_on() {
-  if (!ui.check_island_finished()) ui.leave_for(scene_names::game_map);
+  if (!ui.check_island_finished()) ui.leave_for(scene_id::game_map);
 }
 
 }  // namespace zumbelo

@@ -23,6 +23,8 @@ class level_completed_popup : public framed_popup {
   int coins_;
   bool doubled_ = false;
   ref<ui_button> button_forward_;
+  slot& fireworks_ = own_timer("fireworks");
+  slot& buttons_shown_ = own_timer("show_buttons");
 };
 
 }  // namespace zumbelo

@@ -26,7 +26,7 @@ class popup : public game_object {
   explicit popup(game_interface& owner);
 
   /// Dims the scene and bounces in.
-  void open_popup(std::string_view sound = "show_popup");
+  void open_popup(sound_id sound = sound_id::show_popup);
   /// Opens with a tween in place of the bounce, and without dimming.
   void open_with(tween arrival);
 

@@ -38,7 +38,7 @@ shop_popup::shop_popup(game_interface& owner) : popup(owner) {
 
   open_with({.time = fade_time, .scale = 0.75, .alpha = 0, .ease = easing::in_sine});
   update_video_button_state();
-  game.sounds.play_sound("show_popup");
+  game.sounds.play_sound(sound_id::show_popup);
   ui.show_coin_counter(true);
 }
 

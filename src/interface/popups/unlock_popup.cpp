@@ -32,7 +32,7 @@ bool unlock_popup::is_affordable() const {
 bool unlock_popup::sparkle_if_affordable() {
   if (!is_affordable()) return false;
   platform.particles().start_emitter(reward_burst::item_unlocked);
-  game.sounds.play_sound("sparkle");
+  game.sounds.play_sound(sound_id::sparkle);
   return true;
 }
 

@@ -55,13 +55,12 @@ creative_view::creative_view(context& owner, parental_gate& gate, creative_recor
   set_position(content_centre);
   clip = extent{screen_size.width + 2, screen_size.height + 2};
   add_backdrop(black);
-  timers["enable_back_button"] = after(1s, [this] { back_button_enabled_ = true; });
+  own_timer("enable_back_button") = after(1s, [this] { back_button_enabled_ = true; });
   // A key pressed just as the ad comes up was meant for the game: the ad takes it and does nothing.
   listen<key_event>([this](const key_event&) { return !back_button_enabled_; });
 }
 
 void creative_view::close(bool clicked) {
-  if (is_destroyed()) return;
   if (on_close) on_close(clicked);
   destroy();
 }

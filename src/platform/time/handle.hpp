@@ -34,6 +34,11 @@ class handle {
   explicit operator bool() const { return is_active(); }
 
   void cancel() const;
+  /// True when it was never given a task or has been emptied, not merely because the task ended.
+  bool is_empty() const {
+    const std::weak_ptr<task> none;
+    return !task_.owner_before(none) && !none.owner_before(task_);
+  }
   void pause() const { set_paused(true); }
   void resume() const { set_paused(false); }
   void set_paused(bool paused) const;
@@ -61,6 +66,9 @@ class slot : public handle {
     handle::operator=(std::move(next));
     return *this;
   }
+
+  /// Cancels the task and empties the slot, as if it had never held one.
+  void cancel() { release().cancel(); }
 
   /// Empties the slot and lets its task run on.
   handle release() { return std::exchange(static_cast<handle&>(*this), {}); }

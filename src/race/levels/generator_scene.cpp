@@ -17,7 +17,7 @@ void generator_scene::show(scene_phase phase) {
   } else {
     return merge();
   }
-  platform.scenes().go_to(scene_names::game_racing);
+  platform.scenes().go_to(scene_name(scene_id::game_racing));
 }
 
 void generator_scene::merge() {

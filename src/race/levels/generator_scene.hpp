@@ -9,7 +9,7 @@ namespace zumbelo {
 class generator_scene : public game_scene {
  public:
   explicit generator_scene(context& owner)
-      : game_scene(owner, scene_names::level_generator, {.logs_screen = false}) {}
+      : game_scene(owner, scene_id::level_generator, {.logs_screen = false}) {}
 
   void show(scene_phase phase) override;
 

@@ -109,7 +109,7 @@ void clusters::squeeze(image& balloon, const post_collision_event& contact) {
   const auto is_floor = [](const ray_hit& hit) { return hit.target.is(object_type::floor); };
   if (std::ranges::none_of(race_.platform.physics().ray_cast(centre, beyond), is_floor)) return;
 
-  pop(balloon, "balloon_pop_0", [this] {
+  pop(balloon, sound_families::balloon_pop, [this] {
     const int forwards = race_.random().between(600, 610);
     race_.rig().chassis.set_linear_velocity({forwards, -race_.random().between(400, 410)});
   });
@@ -133,7 +133,7 @@ void clusters::add_bubble(point at, double anchor_y) {
     collision_count += change;
     if (bubble.x < contact.other.position().x - 25) {
       rig.fog -= collision_count;
-      pop(bubble, "bubble_0");
+      pop(bubble, sound_families::bubble);
     }
     rig.chassis.set_linear_damping(rig.fog > 0 ? 1 + 0.2 * rig.fog : 0);
   });
@@ -150,9 +150,9 @@ void clusters::drift(image& bubble, double anchor_y, milliseconds delay) {
   });
 }
 
-void clusters::pop(image& member, std::string_view sound_prefix, std::function<void()> then) {
+void clusters::pop(image& member, sound_family sounds, std::function<void()> then) {
   show_pop(member.position(), member.scale_x);
-  race_.game.sounds.play_sound(fmt::format("{}{}", sound_prefix, race_.random().between(1, 3)));
+  race_.game.sounds.play_sound(zumbelo::member(sounds, race_.random().between(1, 3)));
   member.transition = member.tween_to({.time = 100ms,
                                        .scale = 1.2 * member.scale_x,
                                        .alpha = 0,

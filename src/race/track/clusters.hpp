@@ -29,7 +29,7 @@ class clusters {
   void squeeze(image& balloon, const post_collision_event& contact);
   void add_bubble(point at, double anchor_y);
   void drift(image& bubble, double anchor_y, milliseconds delay);
-  void pop(image& member, std::string_view sound_prefix, std::function<void()> then = {});
+  void pop(image& member, sound_family sounds, std::function<void()> then = {});
   void show_pop(point at, double scale);
 
   race_base& race_;

@@ -43,7 +43,8 @@ void pickup::bob(double base_y, bool upwards) {
 void pickup::stop() {
   cancel_timer();
   cancel_transition();
-  transitions.clear();
+  flight_x.cancel();
+  flight_y.cancel();
 }
 
 pickups::ticket pickups::add(const pickup_spot& spot) {
@@ -75,7 +76,7 @@ void pickups::take_back(const ticket& placed) {
 
 void pickups::pick_coin(const ref<pickup>& coin) {
   race_.debug_log("picked coin {}", ++race_.picked_coins);
-  race_.game.sounds.play_sound("coin_pickup");
+  race_.game.sounds.play_sound(sound_id::coin_pickup);
   race_.interface->picked_coin_counter->add_coins(1);
   race_.car->face.set_animation(car_animation::pick_1);
 
@@ -86,9 +87,9 @@ void pickups::pick_coin(const ref<pickup>& coin) {
   flying_.push_back(coin);
 
   const point counter = race_.interface->coin_counter->coins->local_to_content();
-  coin->transitions["x"] =
+  coin->flight_x =
       coin->tween_to({.time = 500ms, .x = counter.x, .scale = 0.5, .ease = easing::in_sine});
-  coin->transitions["y"] =
+  coin->flight_y =
       coin->tween_to({.time = 500ms, .y = counter.y, .on_complete = [this, coin] { bank(coin); }});
   coin->timer = coin->after(400ms, [this, coin] { race_.layer.interface->insert(coin); });
 }
@@ -98,7 +99,7 @@ void pickups::pick_gas(pickup& can) {
   can.visible = false;
   on_refuel();
   race_.car->face.set_animation(car_animation::pick_1);
-  race_.game.sounds.play_sound("moto_refill");
+  race_.game.sounds.play_sound(sound_id::moto_refill);
 }
 
 void pickups::bank(const ref<pickup>& coin) {

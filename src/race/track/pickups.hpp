@@ -16,6 +16,9 @@ class pickup : public base_object {
   const bool is_coin;
   /// Changes whenever its hill gives it up, so that a hill can tell whether it is still its own.
   int use = 0;
+  /// A picked coin's flight to the counter, one tween for each axis.
+  slot& flight_x = own_transition("x");
+  slot& flight_y = own_transition("y");
 
  private:
   void bob(double base_y, bool upwards);

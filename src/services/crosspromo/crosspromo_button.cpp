@@ -45,7 +45,7 @@ crosspromo_button::crosspromo_button(context& owner, crosspromo_button_params pa
 
 void crosspromo_button::press() {
   enabled_ = false;
-  game.sounds.play_sound("button_sound");
+  game.sounds.play_sound(sound_id::button_sound);
   bounce(*this, {.times = {100ms, 90ms, 80ms, 70ms, 60ms},
                  .scales_x = {1.1, 0.91, 1.08, 0.93, 1},
                  .scales_y = {0.9, 1.09, 0.92, 1.07, 1},

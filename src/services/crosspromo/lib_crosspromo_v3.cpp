@@ -17,7 +17,7 @@ ref<base_object> lib_crosspromo_v3::new_crosspromo_button(group& parent,
 }
 
 void lib_crosspromo_v3::new_crosspromo() {
-  if (const auto open = crosspromo_obj_.lock(); open && !open->is_destroyed()) return;
+  if (!crosspromo_obj_.is_stale()) return;
   crosspromo_obj_ = open_overlay<more_games_screen>(game_, *cache_, gate_);
 }
 

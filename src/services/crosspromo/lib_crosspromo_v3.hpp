@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/display/weak_ref.hpp"
 #include "platform/units.hpp"
 
 namespace zumbelo {
@@ -35,7 +36,7 @@ class lib_crosspromo_v3 {
   context& game_;
   parental_gate& gate_;
   std::unique_ptr<promo_cache> cache_;
-  std::weak_ptr<display_object> crosspromo_obj_;
+  weak_ref<display_object> crosspromo_obj_;
 };
 
 }  // namespace zumbelo

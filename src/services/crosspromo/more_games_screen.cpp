@@ -147,7 +147,7 @@ void more_games_screen::touch(group& icon, const promo_game& promoted, const tou
 
 void more_games_screen::select(group& icon, const promo_game& promoted) {
   if (std::exchange(game_selected_, true)) return;
-  game.sounds.play_sound("button_sound");
+  game.sounds.play_sound(sound_id::button_sound);
   const double scale = grid_.icon_scale;
   bounce(icon, {.times = {80ms, 100ms, 80ms},
                 .scales = {0.9 * scale, 1.05 * scale, scale},
@@ -164,7 +164,7 @@ void more_games_screen::visit_store(const promo_game& promoted) {
 
 void more_games_screen::press_close(display_object& button) {
   enabled_ = false;
-  game.sounds.play_sound("button_sound");
+  game.sounds.play_sound(sound_id::button_sound);
   bounce(button, {.times = {100ms, 93.333ms, 86.667ms, 80ms, 66.667ms},
                   .scales_x = {1.1025, 0.91429, 1.0815, 0.93333, 1},
                   .scales_y = {0.90476, 1.092, 0.92381, 1.071, 1},

@@ -28,8 +28,7 @@ void parental_gate::show_dialog(scope& owner, gate_params params) {
 }
 
 bool parental_gate::is_open() const {
-  const auto dialog = dialog_.lock();
-  return dialog && !dialog->is_destroyed();
+  return !dialog_.is_stale();
 }
 
 }  // namespace zumbelo

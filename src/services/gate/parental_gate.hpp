@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/display/weak_ref.hpp"
 #include "platform/units.hpp"
 
 namespace zumbelo {
@@ -33,7 +34,7 @@ class parental_gate {
  private:
   context& game_;
   bool parental_gate_on_;
-  std::weak_ptr<display_object> dialog_;
+  weak_ref<display_object> dialog_;
 };
 
 }  // namespace zumbelo
