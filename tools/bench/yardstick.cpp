@@ -47,9 +47,11 @@ void bare_physics_pass() {
   b2PolygonShape box;
   box.SetAsBox(0.5F, 0.5F);
   for (int i = 0; i < boxes; ++i) {
+    const int column = i % 6;
+    const int row = i / 6;
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
-    definition.position.Set(static_cast<float>(i % 6) * 1.1F - 3, -2 - static_cast<float>(i / 6));
+    definition.position.Set(static_cast<float>(column) * 1.1F - 3, -2 - static_cast<float>(row));
     world.CreateBody(&definition)->CreateFixture(&box, 1);
   }
   for (int i = 0; i < steps; ++i) world.Step(1.0F / 60, 8, 3);
