@@ -17,6 +17,7 @@
 #include "interface/popups/shop_popup.hpp"
 #include "interface/popups/unlock_popup.hpp"
 #include "interface/reward_bursts.hpp"
+#include "interface/style.hpp"
 #include "interface/touch_blocker.hpp"
 
 namespace zumbelo {
@@ -25,6 +26,22 @@ namespace {
 /// From the top edge down to the bar, and from the right edge in to its first button.
 constexpr double top_bar_margin = 25;
 constexpr double top_bar_spacing = 50;
+
+// The frame that ends a race also opens the popup that says so. Held by an object that is never
+// drawn, the popup's pictures are decoded and handed to OpenGL while the race goes on, one a
+// frame, and that frame has no more to do than any other.
+void keep_popup_pictures_ready(group& parent) {
+  const auto held = parent.add_group();
+  held->visible = false;
+  const std::pair<const char*, extent> pictures[]{
+      {"ui_box", {205, 210}},
+      {"coins", {72, 53}},
+      {"button_close", button_size},
+      {"button_forward", button_size},
+      {"button_forward_active", button_size},
+  };
+  for (const auto& [name, size] : pictures) add_ui_image(*held, name, size);
+}
 
 }  // namespace
 
@@ -86,6 +103,7 @@ void game_interface::race_ui(std::function<void()> toggle_pause,
   distance_bar->y -= top_bar_->y;
   picked_coin_counter = top_bar_->add<coin_tally>(game);
   picked_coin_counter->alpha = 0;
+  keep_popup_pictures_ready(*this);
 }
 
 void game_interface::add_top_button(button_kind kind, std::function<void()> action) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <optional>
 
+#include "platform/device/file_writer.hpp"
 #include "support/loopback_server.hpp"
 #include "support/test_runtime.hpp"
 
@@ -14,8 +18,8 @@ using security = loopback_server::security;
 
 class client {
  public:
-  explicit client(std::optional<std::string> ca_file = {})
-      : platform(trusting(std::move(ca_file))) {}
+  explicit client(std::optional<std::string> ca_file = {}, bool write_behind = false)
+      : platform(trusting(std::move(ca_file), write_behind)) {}
 
   http_listener keep() {
     return [this](const http_response& response) { answers.push_back(response); };
@@ -45,9 +49,10 @@ class client {
   std::vector<http_response> answers;
 
  private:
-  runtime_options trusting(std::optional<std::string> ca_file) const {
+  runtime_options trusting(std::optional<std::string> ca_file, bool write_behind) const {
     runtime_options options = test_options(documents);
     options.ca_file = std::move(ca_file);
+    options.write_behind = write_behind;
     return options;
   }
 
@@ -135,6 +140,38 @@ TEST(http_client, a_download_replaces_its_file_only_when_complete_and_accepted) 
 
   EXPECT_TRUE(game.download(server.url("/icon"), "icon.png").saved);
   EXPECT_EQ(game.platform.files().read("icon.png"), "new");
+}
+
+// The frames go on while the writer is held; the listener, which reads the file at once, hears of
+// the download only once it is there, and not at all when its owner has ended meanwhile.
+TEST(http_client, a_download_on_the_writer_is_heard_of_only_once_its_file_can_be_read) {
+  loopback_server server;
+  server.serve("/icon", {.body = "new"});
+  client game({}, true);
+  std::promise<void> held;
+  game.platform.writer().put("held", [&] { held.get_future().wait(); });
+  const std::string path = *game.platform.files().path("icon.png");
+  std::vector<std::string> found;
+  const auto read_at_once = [&](const http_response& response) {
+    game.answers.push_back(response);
+    std::ifstream file(path);
+    found.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  auto popup = std::make_unique<scope>(game.platform);
+  game.platform.http().download(game.owner, server.url("/icon"), "icon.png", read_at_once);
+  game.platform.http().download(*popup, server.url("/icon"), "icon_2.png", game.keep());
+
+  game.settle();
+  for (int frame = 0; frame < 3; ++frame) game.platform.step();
+  EXPECT_TRUE(game.answers.empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  popup.reset();
+  held.set_value();
+  game.platform.writer().finish();
+  ASSERT_EQ(game.answers.size(), 1U);
+  EXPECT_TRUE(game.answers[0].saved);
+  EXPECT_EQ(found, std::vector<std::string>{"new"});
 }
 
 TEST(http_client, a_request_ends_with_its_handle_or_its_owner_even_from_another_listener) {

@@ -21,11 +21,13 @@ std::chrono::nanoseconds time_queued() {
 }  // namespace
 
 milliseconds time_of(const job& work) {
-  const auto queued = time_queued();
-  const auto start = std::chrono::steady_clock::now();
+  const milliseconds start = time_so_far();
   work();
-  const auto taken = std::chrono::steady_clock::now() - start;
-  return taken - (time_queued() - queued);
+  return time_so_far() - start;
+}
+
+milliseconds time_so_far() {
+  return std::chrono::steady_clock::now().time_since_epoch() - time_queued();
 }
 
 milliseconds median(std::vector<milliseconds> times) {

@@ -13,6 +13,8 @@ using job = std::function<void()>;
 /// other work makes the game wait for a core, which says nothing of the game. Waiting for the disk
 /// or for another of its own threads still counts.
 milliseconds time_of(const job& work);
+/// The same from some start: the difference of two readings is the time between them.
+milliseconds time_so_far();
 
 milliseconds median(std::vector<milliseconds> times);
 

@@ -50,7 +50,9 @@ class http_client {
   struct connections;
   struct request;
 
-  handle start(scope& owner, const std::string& url, std::function<void(http_response&)> finish);
+  handle start(scope& owner, const std::string& url,
+               std::function<void(const std::shared_ptr<request>&)> finish);
+  void store(const std::shared_ptr<request>& done, const std::string& name, http_listener listener);
 
   runtime& platform_;
   std::unique_ptr<connections> connections_;
