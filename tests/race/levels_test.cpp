@@ -86,7 +86,8 @@ TEST_P(shipped_island, forgives_a_sloppy_child) {
   if (is_sample) GTEST_SKIP() << "a sample gives no percentage";
   const island_report report = drive_island(GetParam(), driving_style::sloppy_child, 2, 1);
   if (std::ranges::count(sloppy_child_pending, GetParam()) > 0 && report.percent_finished() < 95) {
-    GTEST_SKIP() << "not yet made for a sloppy child: " << report.percent_finished() << " %";
+    GTEST_SKIP() << "not yet made for a sloppy child: " << report.percent_finished() << " %, "
+                 << testing::PrintToString(report.failures);
   }
   EXPECT_GE(report.percent_finished(), 95) << testing::PrintToString(report.failures);
 }
