@@ -71,7 +71,7 @@ TEST_P(shipped_island, forgives_a_sloppy_driver) {
 /// Islands whose levels have not yet all been made again for a child. Their figures are printed,
 /// and the test says that it was skipped; the list is to shrink to nothing.
 constexpr std::array<int, 0> child_pending{};
-constexpr std::array<int, 5> sloppy_child_pending{3, 6, 8, 9, 10};
+constexpr std::array<int, 2> sloppy_child_pending{8, 10};
 
 // The gas held down all the way, and a tap before each gap: no jump for a fuel can.
 TEST_P(shipped_island, is_finished_by_a_child_in_every_car) {
@@ -86,7 +86,8 @@ TEST_P(shipped_island, forgives_a_sloppy_child) {
   if (is_sample) GTEST_SKIP() << "a sample gives no percentage";
   const island_report report = drive_island(GetParam(), driving_style::sloppy_child, 2, 1);
   if (std::ranges::count(sloppy_child_pending, GetParam()) > 0 && report.percent_finished() < 95) {
-    GTEST_SKIP() << "not yet made for a sloppy child: " << report.percent_finished() << " %";
+    GTEST_SKIP() << "not yet made for a sloppy child: " << report.percent_finished() << " %, "
+                 << testing::PrintToString(report.failures);
   }
   EXPECT_GE(report.percent_finished(), 95) << testing::PrintToString(report.failures);
 }

@@ -22,6 +22,8 @@ constexpr int most_candidates = 2000;
 constexpr std::uint64_t no_seed = 0;
 /// A track that a careful driver only just gets through is no good to a child.
 constexpr double fuel_reserve = 0.05;
+/// A sloppy child drives the four cars in each; one of those forty runs may fail.
+constexpr int sloppy_child_rounds = 10;
 
 /// The game's resources, with other level files in place of the shipped ones: those of a folder,
 /// or none.
@@ -55,14 +57,16 @@ class proving_ground {
     write_text_file(resources_ / ("levels/" + level_file_name(island_, level_)), track);
     using enum driving_style;
     const bool is_first_island = island_ == 1;
-    // The child's first: they are the quickest to fail.
+    // The child's first: they are the quickest to fail. A track that lets a sloppy child through
+    // in most of a few rounds still fails one in ten on others, so it has to do so in nearly
+    // every one of many.
     const demand demands[]{
         {child, 0, 1},
         {child, first_search_round, has_luck_in_it() ? 2 : 0},
+        {sloppy_child, first_search_round, sloppy_child_rounds, 1},
         {careful, 0, 1, 0, fuel_reserve},
         {gas_alone, 0, is_first_island ? 2 : 0},
         {sloppy, first_search_round, 3, is_first_island ? 0 : 2},
-        {sloppy_child, first_search_round, 4, 1},
         {careful, first_search_round, has_luck_in_it() ? 6 : 0},
     };
     return std::ranges::all_of(demands, [this](const demand& each) { return meets(each); });

@@ -17,6 +17,8 @@ struct level_plan {
   std::optional<double> gas_amount;
   std::optional<int> coin_chance;
   int bridge_chance = 20;
+  /// In place of the island's own, for narrower gaps where a small child missed them too often.
+  std::optional<double> jump_difficulty;
 };
 
 struct island_plan {
@@ -122,10 +124,10 @@ constexpr by_id<island_plan, island_count> islands{{{
      "chocolate dots_ground candy_stick ice_cream", pink, 2, 42, 30, 1.3, {{{
         {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles"},
         {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly"},
-        {12000, 40, "water balloon bubbles"}, {12000, 35, "jump bridge rock"},
+        {12000, 40, "water balloon bubbles"}, {12000, 35, "jump bridge rock", {}, {}, 20, 1},
         {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles"},
         {13000, 40, "bridge water jelly"},  {13000, 35, "bridge balloon bubbles", 2.4},
-        {13500, 35, "jump rock jelly", 2.8},
+        {13500, 35, "jump rock jelly", 2.8, {}, 20, 1},
         {15000, 40, "jump bridge water jelly balloon bubbles"}}}}},
 }}};
 // clang-format on
@@ -171,7 +173,7 @@ level_def levels_def(int island, int level) {
                 .clouds = !theme.is_night,
                 .length = plan.length,
                 .front_items = kinds_named(theme.front_items),
-                .jump_difficulty = theme.jump_difficulty,
+                .jump_difficulty = plan.jump_difficulty.value_or(theme.jump_difficulty),
                 .max_hill_height = plan.max_hill_height,
                 .gas_amount = plan.gas_amount.value_or(theme.gas_amount),
                 .coin_chance = plan.coin_chance.value_or(theme.coin_chance),
