@@ -31,8 +31,9 @@ struct context {
   ~context();
 
   runtime& platform;
-  settings tarvik_settings;
-  switched_settings switched{tarvik_settings.rateDialog, tarvik_settings.more_tarvik_games};
+  const settings tarvik_settings;
+  switched_settings switched{tarvik_settings.rateDialog, tarvik_settings.more_tarvik_games,
+                             tarvik_settings.showAds};
   session_data session;
   utilities utils{*this};
   debug_console console{platform};

@@ -119,7 +119,7 @@ void mediation::remove_ads() {
   banners.hide_banner(true);
   panels.hide_panel();
   initialized_ = false;
-  ads_removed_ = true;
+  game.switched.showAds = false;
   providers.clear();
   raise({"ads_removed"});
   if (allows(ad_unit::video)) init();
@@ -137,7 +137,7 @@ bool mediation::allows(ad_unit unit) const {
 }
 
 bool mediation::shows_ads() const {
-  return game.tarvik_settings.showAds && !ads_removed_;
+  return game.switched.showAds;
 }
 
 void mediation::make_way_for_ad() {

@@ -94,7 +94,6 @@ class mediation {
   helper_plugins helpers_{utils};
   bool initialized_ = false;
   bool skip_simulator_check_ = false;
-  bool ads_removed_ = false;
   bool configured_ = false;
   std::int64_t last_suspended_ = 0;
   scope tasks_{game.platform};

@@ -24,7 +24,7 @@ TEST_F(analytics_test, parameters_are_cut_to_one_short_line_and_numbers_pass_unc
 }
 
 TEST_F(analytics_test, nothing_is_sent_once_ads_are_off) {
-  game.tarvik_settings.showAds = false;
+  game.switched.showAds = false;
   EXPECT_FALSE(game.utils.logEvent("driving", "car", 1));
   EXPECT_FALSE(game.utils.logEvent("table", analytics_params{}));
   EXPECT_FALSE(game.utils.logScreen("menu"));

@@ -55,12 +55,14 @@ TEST_F(debug_tools_test, labels_come_in_turn_rise_and_go_unless_destroyed_first)
 }
 
 TEST_F(debug_tools_test, show_coords_drags_an_object_in_debug_builds_only) {
-  const auto flag = platform.stage().add_rectangle({40, 40}, white, {100, 100});
-  game.tarvik_settings.debug = false;
-  EXPECT_FALSE(game.utils.show_coords(*flag));
-  EXPECT_EQ(flag->touch_listener_count(), 0);
+  {
+    test_context release_build({.debug = false});
+    const auto flag = release_build.platform.stage().add_rectangle({40, 40}, white, {100, 100});
+    EXPECT_FALSE(release_build.game.utils.show_coords(*flag));
+    EXPECT_EQ(flag->touch_listener_count(), 0);
+  }
 
-  game.tarvik_settings.debug = true;
+  const auto flag = platform.stage().add_rectangle({40, 40}, white, {100, 100});
   game.utils.show_coords(*flag, {1000, 0});
   drag({110, 110}, {210, 60});
   EXPECT_EQ(flag->position(), point(200, 50));

@@ -215,6 +215,7 @@ TEST(ads_start, removing_ads_leaves_only_the_videos_of_rewarded_only_mode) {
     rig.warm_up();
     rig.core->remove_ads();
     EXPECT_TRUE(rig.game.tarvik_settings.showAds) << "the build's setting stays as it was made";
+    EXPECT_FALSE(rig.game.switched.showAds) << "what the rest of the game asks is switched off";
     rig.warm_up();
     EXPECT_FALSE(rig.core->interstitials.show_interstitial("change_scene", true));
     EXPECT_EQ(rig.core->videos.is_video_ready().ready, rewarded_only);

@@ -64,7 +64,7 @@ bool debug_tools::show_coords(display_object& object, point offset, const std::s
 
 void debug_tools::simulateAds(touch_listener listener, bool black_bar) {
   removeSimulateAds();
-  if (!game_.tarvik_settings.simulateAds || !game_.tarvik_settings.showAds) return;
+  if (!game_.tarvik_settings.simulateAds || !game_.switched.showAds) return;
   group& stage = game_.platform.stage();
   const point at{content_centre.x, game_.edges().top + banner_height / 2};
   if (black_bar) {

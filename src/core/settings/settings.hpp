@@ -46,7 +46,7 @@ struct settings {
   int lib_system_ui_min_api = 19;
 
   // Ads
-  bool showAds = false;  ///< Also switches analytics; the ad module may turn it off at run time.
+  bool showAds = false;  ///< Also switches analytics; the run's own is in `switched_settings`.
   bool ads_free = true;
   std::optional<std::string> ads_provider_mode;
   int ads_offset = 0;

@@ -113,7 +113,7 @@ bool analytics_facade::log(std::string_view event, std::string_view category) {
 }
 
 bool analytics_facade::enabled() const {
-  return game_.tarvik_settings.showAds;
+  return game_.switched.showAds;
 }
 
 }  // namespace zumbelo

@@ -62,7 +62,7 @@ double screen_helpers::get_right_safe_offset() const {
 
 double screen_helpers::calcY(double y) const {
   const settings& build = game_.tarvik_settings;
-  return y + game_.edges().top + (build.showAds ? build.ads_offset : 0);
+  return y + game_.edges().top + (game_.switched.showAds ? build.ads_offset : 0);
 }
 
 double screen_helpers::calcYBottom(double y) const {

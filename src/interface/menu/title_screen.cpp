@@ -78,7 +78,7 @@ void title_screen::add_crosspromo(group& layer) {
   add_title_image(layer, "crosspromotion_bg_2", {107, 37},
                   {content_centre.x, game.edges().bottom - 45});
   const settings& build = game.tarvik_settings;
-  if (build.showAds && !build.hide_crosspromo && !build.full_version) {
+  if (game.switched.showAds && !build.hide_crosspromo && !build.full_version) {
     add_item("crosspromo", game.lib_crosspromo_v3.new_crosspromo_button(layer));
   }
 }

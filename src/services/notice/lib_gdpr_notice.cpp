@@ -80,7 +80,7 @@ std::string lib_gdpr_notice::service_url() const {
   const settings& build = game_.tarvik_settings;
   return fmt::format("{}{}/get_gdpr_config.php?store={}&app={}&bid={}&fv={}", build.network_mode,
                      build.privacy_host, to_string(build.targetPlatform), app_id(game_),
-                     game_.platform.device().bundle_id(), build.showAds ? 0 : 1);
+                     game_.platform.device().bundle_id(), game_.switched.showAds ? 0 : 1);
 }
 
 void lib_gdpr_notice::on_reply(const http_response& response) {
