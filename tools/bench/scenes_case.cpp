@@ -6,7 +6,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr milliseconds target = 100ms;
+constexpr milliseconds scenes_target = 100ms;
 
 /// From the change of scene to the end of its first frame, so that decoding pictures counts.
 milliseconds time_building(shown_game& game, std::string_view name) {
@@ -29,7 +29,7 @@ void scenes_case(report& rows) {
     for (milliseconds& time : times) time = time_building(game, name);
     rows.push_back({fmt::format("building {}", name),
                     fmt::format("{:.0f} ms", median(times).count()), "under 100 ms",
-                    median(times) < target});
+                    median(times) < scenes_target});
   }
 }
 
