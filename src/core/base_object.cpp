@@ -5,7 +5,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr std::string_view tag = "OBJECT";
+constexpr std::string_view object_tag = "OBJECT";
 
 using slot_table = std::map<std::string, slot, std::less<>>;
 
@@ -43,11 +43,11 @@ void base_object::destroy_item(std::string_view name) {
 
 ref<group> base_object::add_layer(std::string_view name) {
   if (name.empty()) {
-    game.debug_log(tag, "ERROR - add_layer: missing parameters");
+    game.debug_log(object_tag, "ERROR - add_layer: missing parameters");
     return nullptr;
   }
   if (layers.contains(name)) {
-    game.debug_log(tag, "ERROR - layer already exists: {}", name);
+    game.debug_log(object_tag, "ERROR - layer already exists: {}", name);
     return nullptr;
   }
   auto layer = add_group();
@@ -59,11 +59,12 @@ ref<group> base_object::add_group(std::string_view name, std::string_view layer)
   const bool exists = groups.contains(name);
   auto parent = layers.find<group>(layer);
   if (!parent && !exists && !name.empty()) {
-    game.debug_log(tag, "WARNING - creating groups parent layer: {}", layer);
+    game.debug_log(object_tag, "WARNING - creating groups parent layer: {}", layer);
     parent = add_layer(layer);
   }
   auto found = named_group(name, parent.get());
-  if (parent && exists) game.debug_log(tag, "WARNING - group reinserted to new parent: {}", layer);
+  if (parent && exists)
+    game.debug_log(object_tag, "WARNING - group reinserted to new parent: {}", layer);
   return found;
 }
 
@@ -81,14 +82,14 @@ channel base_object::play_sound(sound_id id, const sound_options& options,
   channel started = game.sounds.play_sound(id, options);
   const std::string_view name = sound_name(id);
   if (!started) {
-    game.debug_log(tag, "COULDNT play sound {} on channel 0 at volume {}", name,
+    game.debug_log(object_tag, "COULDNT play sound {} on channel 0 at volume {}", name,
                    options.volume.value_or(1));
     return started;
   }
-  game.debug_log(tag, "play sound {} on channel {} at volume {}", name, started.number(),
+  game.debug_log(object_tag, "play sound {} on channel {} at volume {}", name, started.number(),
                  started.volume());
   started.on_complete(*this, [this, number = started.number(), callback = std::move(callback)] {
-    game.debug_log(tag, "playback finished on channel {}", number);
+    game.debug_log(object_tag, "playback finished on channel {}", number);
     if (callback) callback();
   });
   return sound_channel = started;
@@ -96,13 +97,13 @@ channel base_object::play_sound(sound_id id, const sound_options& options,
 
 void base_object::cancel_sound() {
   if (!sound_channel) return;
-  game.debug_log(tag, "stop sound on channel {}", sound_channel.number());
+  game.debug_log(object_tag, "stop sound on channel {}", sound_channel.number());
   sound_channel.stop();
 }
 
 void base_object::fade_sound(milliseconds time) {
   if (!sound_channel) return;
-  game.debug_log(tag, "fade sound on channel {}", sound_channel.number());
+  game.debug_log(object_tag, "fade sound on channel {}", sound_channel.number());
   sound_channel.fade_out(time);
   fading_ = sound_channel;
 }
@@ -115,7 +116,7 @@ void base_object::pause(bool paused) {
   for (const auto& [name, running] : transitions_) running.set_paused(paused);
   for (const auto& [name, running] : timers_) {
     if (paused && !running && !running.is_empty()) {
-      game.debug_log(tag, "Waring timer expired {}", name);
+      game.debug_log(object_tag, "Waring timer expired {}", name);
     }
     running.set_paused(paused);
   }
@@ -146,12 +147,12 @@ void base_object::own_item(std::string_view name, const ref<display_object>& ite
 
 ref<group> base_object::named_group(std::string_view name, group* parent) {
   if (name.empty()) {
-    game.debug_log(tag, "ERROR - add_group: missing parameters");
+    game.debug_log(object_tag, "ERROR - add_group: missing parameters");
     return nullptr;
   }
   auto found = groups.find<group>(name);
   if (found) {
-    game.debug_log(tag, "WARNING - group already exists: {}", name);
+    game.debug_log(object_tag, "WARNING - group already exists: {}", name);
     if (parent) parent->insert(found);
   } else {
     found = (parent ? *parent : *this).add_group();

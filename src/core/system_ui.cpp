@@ -8,18 +8,20 @@
 namespace zumbelo {
 namespace {
 
-constexpr std::string_view tag = "LIB_SYSTEM_UI";
+constexpr std::string_view system_ui_tag = "LIB_SYSTEM_UI";
 
 bool supports_immersive_mode(context& game) {
   const device& handset = game.platform.device();
   const int least = game.tarvik_settings.lib_system_ui_min_api;
   const int level = handset.api_level().value_or(0);
-  game.debug_log(tag, "minimum API level {}", least);
+  game.debug_log(system_ui_tag, "minimum API level {}", least);
   if (!handset.is_android()) {
-    game.debug_log(tag, "listeners not set: not android platform {}", handset.platform_name());
+    game.debug_log(system_ui_tag, "listeners not set: not android platform {}",
+                   handset.platform_name());
     return false;
   }
-  game.debug_log(tag, "listeners {}: API level {}", level < least ? "not set" : "set", level);
+  game.debug_log(system_ui_tag, "listeners {}: API level {}", level < least ? "not set" : "set",
+                 level);
   return level >= least;
 }
 

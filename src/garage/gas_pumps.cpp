@@ -5,7 +5,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr milliseconds slide_time = 500ms;
+constexpr milliseconds nozzle_slide_time = 500ms;
 constexpr milliseconds filling_time = 2s;
 
 }  // namespace
@@ -27,14 +27,17 @@ void gas_pump::slide_in() {
   rotation = -20;
   y = filler_.y - 70;
   const auto fill_up = [this] { timer = after(filling_time, [this] { go_out(); }); };
-  transition = tween_to(
-      {.time = slide_time, .x = filler_.x, .y = filler_.y, .rotation = 0, .on_complete = fill_up});
+  transition = tween_to({.time = nozzle_slide_time,
+                         .x = filler_.x,
+                         .y = filler_.y,
+                         .rotation = 0,
+                         .on_complete = fill_up});
 }
 
 milliseconds gas_pump::go_out() {
   if (!pumping_) return 0ms;
   timer.cancel();
-  const milliseconds time = slide_time * (x - rest_x_) / (filler_.x - rest_x_);
+  const milliseconds time = nozzle_slide_time * (x - rest_x_) / (filler_.x - rest_x_);
   finished_time_ = platform.time() + time;
   transition = tween_to(
       {.time = time, .x = rest_x_, .y = filler_.y + 20, .rotation = -10, .on_complete = [this] {

@@ -9,7 +9,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr std::string_view tag = "LIB_ADS_UTILS";
+constexpr std::string_view lib_ads_utils_tag = "LIB_ADS_UTILS";
 constexpr std::string_view rule = "----------------------------------------";
 
 constexpr std::string_view reported_actions[]{"interstitial_displayed", "interstitial_clicked",
@@ -33,11 +33,11 @@ lib_ads_utils::lib_ads_utils(context& owner)
 
 void lib_ads_utils::log(std::string_view category, std::string_view action) const {
   if (game.tarvik_settings.lib_ads_logging_disabled) return;
-  game.debug_log(tag, "{}", rule);
-  game.debug_log(tag, "category: {}, action: {}", category, action);
-  game.debug_log(tag, "{}", rule);
+  game.debug_log(lib_ads_utils_tag, "{}", rule);
+  game.debug_log(lib_ads_utils_tag, "category: {}, action: {}", category, action);
+  game.debug_log(lib_ads_utils_tag, "{}", rule);
   if (std::ranges::count(reported_actions, action) == 0) {
-    game.debug_log(tag, "event not logged (not on list): {} / {}", action, category);
+    game.debug_log(lib_ads_utils_tag, "event not logged (not on list): {} / {}", action, category);
     return;
   }
   game.utils.logEvent(action, "network", category);

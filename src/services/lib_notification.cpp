@@ -13,7 +13,7 @@ namespace {
 using std::chrono::days;
 using std::chrono::seconds;
 
-constexpr std::string_view tag = "LIB_NOTIFICATION";
+constexpr std::string_view notification_tag = "LIB_NOTIFICATION";
 constexpr const char* schedule_tag = "schedule_notification_timer_tag";
 /// A shorter absence leaves the reminders as they are.
 constexpr seconds long_absence = 30min;
@@ -152,7 +152,7 @@ void lib_notification::schedule(const reminder_entry& entry, seconds offset) {
   const int id =
       android_ ? android_->schedule_notification({.text = entry.alert, .delay = offset})
                : ios_->schedule(offset, {entry.alert, entry.badge, entry.custom, entry.category});
-  game_.debug_log(tag, "reminder {} is due in {} s", id, offset.count());
+  game_.debug_log(notification_tag, "reminder {} is due in {} s", id, offset.count());
 }
 
 void lib_notification::cancel_notifications() {
@@ -165,7 +165,8 @@ void lib_notification::set_schedule_delay(milliseconds delay) {
   if (delay > 0ms) {
     schedule_delay_ = delay;
   } else {
-    game_.debug_log(tag, "ERROR: bad argument passed to set_schedule_delay: {}", delay.count());
+    game_.debug_log(notification_tag, "ERROR: bad argument passed to set_schedule_delay: {}",
+                    delay.count());
   }
 }
 

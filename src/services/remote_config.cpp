@@ -11,7 +11,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr std::string_view tag = "LIB_REMOTE_CONFIG";
+constexpr std::string_view remote_config_tag = "LIB_REMOTE_CONFIG";
 
 std::optional<bool> read_switch(const nlohmann::json& value) {
   if (value.is_null()) return std::nullopt;
@@ -43,17 +43,17 @@ void remote_config::get_config() {
 
 void remote_config::on_config_request(const http_response& response) {
   if (response.is_error()) {
-    game_.debug_log(tag, "on_config_request: {}", response.error);
+    game_.debug_log(remote_config_tag, "on_config_request: {}", response.error);
     return;
   }
   if (response.status != 200 && response.status != 304) {
-    game_.debug_log(tag, "on_config_request bad response code: {}", response.status);
+    game_.debug_log(remote_config_tag, "on_config_request bad response code: {}", response.status);
     return;
   }
   const nlohmann::json reply = parse_json(response.body).value_or(nullptr);
   const nlohmann::json& success = field(reply, "success");
   if (success.is_null() || success == false) {
-    game_.debug_log(tag, "on_config_request: unsuccessful config response");
+    game_.debug_log(remote_config_tag, "on_config_request: unsuccessful config response");
     return;
   }
   parse_config(reply);
@@ -62,7 +62,7 @@ void remote_config::on_config_request(const http_response& response) {
 void remote_config::parse_config(const nlohmann::json& data) {
   const auto switches = decode_remote_config(data);
   if (!switches) {
-    game_.debug_log(tag, "parse_config: bad config data");
+    game_.debug_log(remote_config_tag, "parse_config: bad config data");
     return;
   }
   switched_settings& now = game_.switched;

@@ -12,7 +12,7 @@ constexpr int crown_id = 2;
 constexpr int hat_id = 3;
 constexpr int beacon_id = 11;
 constexpr int wings_id = 13;
-constexpr int wheel_step = 2;
+constexpr int wheel_shop_step = 2;
 
 void collect(group& within, std::vector<decoration*>& found) {
   for (const auto& child : within.children()) {
@@ -191,7 +191,7 @@ TEST(decoration_particles, are_drawn_outside_the_car_in_the_garage_and_the_facto
 TEST(decoration_particles, are_drawn_over_the_car_after_it_has_hung_on_the_hooks) {
   garage_visit game;
   game.record().decorations.add(crown_id, 0, 0);
-  game.open_garage(wheel_step);
+  game.open_garage(wheel_shop_step);
   game.go_to_room(1);
   game.wait(1s);
 

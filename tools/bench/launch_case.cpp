@@ -7,7 +7,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr milliseconds target = 200ms;
+constexpr milliseconds launch_target = 200ms;
 
 milliseconds time_bare_context() {
   std::optional<bare_layers> context;
@@ -37,7 +37,7 @@ void launch_case(report& rows) {
   rows.push_back(
       {"launch to the menu's first frame", fmt::format("{:.0f} ms", own.count()),
        fmt::format("under 200 ms beyond a bare context ({:.0f} ms)", median(bare).count()),
-       own < target});
+       own < launch_target});
 }
 
 }  // namespace zumbelo

@@ -7,7 +7,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr int rounds = 5;
+constexpr int builds_per_scene = 5;
 // What a bare loading decoded and handed over in the 100 ms that a scene may take, on an idle
 // machine.
 constexpr double megabytes_in_target = 60;
@@ -32,7 +32,7 @@ void scenes_case(report& rows) {
                           scene_names::game_factory, scene_names::game_customization}) {
     std::vector<milliseconds> times;
     std::vector<milliseconds> limits;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < builds_per_scene; ++round) {
       times.push_back(time_building(game, name));
       limits.push_back(time_of([&] { loading.run(); }));
     }

@@ -9,7 +9,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr std::string_view tag = "LIB_LANGUAGES";
+constexpr std::string_view languages_tag = "LIB_LANGUAGES";
 constexpr int english = 1;
 
 bool matches(const language_definition& language, const device_locale& locale) {
@@ -44,7 +44,7 @@ int languages::get_selected_language() const {
 int languages::get_device_language() {
   if (!game_.tarvik_settings.use_device_language) return default_language();
   const device_locale& locale = game_.platform.device().locale();
-  game_.debug_log(tag, "language '{}', identifier '{}', country '{}'", locale.language,
+  game_.debug_log(languages_tag, "language '{}', identifier '{}', country '{}'", locale.language,
                   locale.identifier, locale.country);
   for (const language_definition& language : get_active_languages()) {
     if (!matches(language, locale)) continue;
@@ -63,7 +63,7 @@ void languages::set_language(std::optional<int> request) {
   if (request && is_language_enabled(*request)) {
     chosen = *request;
   } else if (request) {
-    game_.debug_log(tag, "WARNING: language index {} not enabled!", *request);
+    game_.debug_log(languages_tag, "WARNING: language index {} not enabled!", *request);
   }
 
   // The default counts as enabled even when nobody has translated it.

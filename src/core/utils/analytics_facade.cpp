@@ -11,7 +11,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr std::string_view tag = "UTILS";
+constexpr std::string_view analytics_tag = "UTILS";
 constexpr std::string_view no_label = "not_set";
 constexpr std::size_t max_name_bytes = 40;
 constexpr std::size_t max_value_bytes = 100;
@@ -73,7 +73,7 @@ bool analytics_facade::logEvent(std::string_view category, std::string_view acti
   if (!enabled()) return false;
   const std::string name(category);
   const std::string value(label.value_or(no_label));
-  game_.debug_log(tag, "logEvent: {}, {}, {}", category, action, value);
+  game_.debug_log(analytics_tag, "logEvent: {}, {}, {}", category, action, value);
   if (google_) google_->log_event(name, std::string(action), value);
   if (firebase_ && category == "errors") {
     firebase_->log_error(label ? fmt::format("{} {}", action, *label) : std::string(action));
@@ -91,7 +91,7 @@ bool analytics_facade::logEvent(std::string_view category, const analytics_param
   if (!enabled()) return false;
   const std::string name(category);
   const nlohmann::json record = as_json(parameters);
-  game_.debug_log(tag, "logEvent: {}", category);
+  game_.debug_log(analytics_tag, "logEvent: {}", category);
   game_.utils.print_r(record, "## logEvent: " + name);
   if (google_) google_->log_event(name, json_text(record), std::string(no_label));
   if (firebase_) firebase_->log_event(name, within_firebase_limits(parameters));
@@ -100,7 +100,7 @@ bool analytics_facade::logEvent(std::string_view category, const analytics_param
 
 bool analytics_facade::logScreen(std::string_view name) {
   if (!enabled()) return false;
-  game_.debug_log(tag, "logScreen: {}", name);
+  game_.debug_log(analytics_tag, "logScreen: {}", name);
   if (google_) google_->log_screen(std::string(name));
   if (firebase_) firebase_->log_screen(std::string(name));
   return true;

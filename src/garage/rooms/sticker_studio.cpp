@@ -6,7 +6,7 @@
 namespace zumbelo {
 namespace {
 
-constexpr double shelf_scale = 0.8;
+constexpr double sticker_shelf_scale = 0.8;
 
 /// The corners of a box and the middles of its edges, in halves of its size.
 constexpr std::array<point, 8> rim_points{
@@ -29,7 +29,7 @@ sticker_studio::sticker_studio(const workshop& shared) : room(shared) {
 }
 
 void sticker_studio::add_to_shelf(shelf& stickers, shelf_row& row, int id) {
-  const extent size = constants::stickers[id] * shelf_scale;
+  const extent size = constants::stickers[id] * sticker_shelf_scale;
   const auto item = stickers.content().add_group({row.place(size.width), 20});
   add_desk_shadow(*item, 0.9 * size.width, 50);
   item->add_image(constants::sticker_image(id), size, {0, 40})->anchor_y = 1;

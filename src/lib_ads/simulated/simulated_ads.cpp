@@ -12,7 +12,7 @@ namespace {
 
 using enum ad_type;
 
-constexpr std::string_view tag = "SIMULATED_ADS";
+constexpr std::string_view simulated_ads_tag = "SIMULATED_ADS";
 
 class fake_adapter : public provider_lib {
  public:
@@ -36,7 +36,9 @@ class fake_adapter : public provider_lib {
   }
 
  private:
-  void trace(std::string_view function) const { game.debug_log(tag, "{} {}", function, provider); }
+  void trace(std::string_view function) const {
+    game.debug_log(simulated_ads_tag, "{} {}", function, provider);
+  }
 
   void load(std::string_view function, ad_type type) {
     trace(function);
@@ -67,9 +69,9 @@ bool simulated_ads::load_simulated_ads(bool force, bool on) {
     return false;
   }
   if (!force && !game_.platform.device().is_simulator()) {
-    game_.debug_log(tag, "load_simulated_ads: not on the simulator");
+    game_.debug_log(simulated_ads_tag, "load_simulated_ads: not on the simulator");
   } else if (std::exchange(loaded_, on) == on) {
-    game_.debug_log(tag, "load_simulated_ads: nothing to change");
+    game_.debug_log(simulated_ads_tag, "load_simulated_ads: nothing to change");
   } else if (on) {
     rewarded_video_ready_ = false;
     preload(rewarded_video);

@@ -17,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view tag = "LIB_GDPR_NOTICE";
+constexpr std::string_view gdpr_notice_tag = "LIB_GDPR_NOTICE";
 constexpr std::string_view state_file = "gdpr_notice.json";
 /// The service's text for a device outside the European Union.
 constexpr std::string_view no_notice_needed = "e";
@@ -28,7 +28,7 @@ std::string app_id(const context& game) {
   const settings& build = game.tarvik_settings;
   if (!build.more_games_app_id.empty()) return build.more_games_app_id;
   if (!build.sku.empty()) return build.sku.substr(build.sku.rfind('.') + 1);
-  game.debug_log(tag, "ERROR: NO APP NAME");
+  game.debug_log(gdpr_notice_tag, "ERROR: NO APP NAME");
   return "no_name";
 }
 
