@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace zumbelo {
@@ -26,14 +25,6 @@ inline constexpr std::array<std::string_view, 7> scene_name_table = {
 
 constexpr std::string_view scene_name(scene_id id) {
   return scene_name_table.at(static_cast<std::size_t>(id));
-}
-
-/// The scene of that name; none for a name that the game does not have.
-constexpr std::optional<scene_id> find_scene(std::string_view name) {
-  for (std::size_t place = 0; place < scene_name_table.size(); ++place) {
-    if (scene_name_table.at(place) == name) return static_cast<scene_id>(place);
-  }
-  return std::nullopt;
 }
 
 /// The names as text, for what speaks to the game from outside: the driver's commands, the

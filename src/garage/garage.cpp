@@ -72,7 +72,7 @@ garage::garage(game_context& owner)
       hooks_(middle_->add<lifting_hooks>(owner, car_)),
       pumps_(owner, *back_, car_->stickers->local_to_content(car_->parts().tank)),
       paint_(*car_) {
-  game.step_id = 0;
+  app.step_id = 0;
   trail_->to_front();
   // With one finger at a time, no button can be pressed in the middle of a stroke or a drag.
   platform.input().set_multitouch(false);
@@ -80,10 +80,9 @@ garage::garage(game_context& owner)
   drive_in();
 
   touch_disable_ = controls_->add<touch_blocker>();
-  const double margin = 25 + game.utils.get_safe_offset();
-  add_step_button("button_next", game.edges().right - margin, [this] { step_forward(); });
-  back_button_ =
-      add_step_button("button_back", game.edges().left + margin, [this] { step_back(); });
+  const double margin = 25 + app.utils.get_safe_offset();
+  add_step_button("button_next", app.edges().right - margin, [this] { step_forward(); });
+  back_button_ = add_step_button("button_back", app.edges().left + margin, [this] { step_back(); });
   back_button_->alpha = 0;
 
   add_item("interface", interface)->customization_ui([this] { clear_car(); });
@@ -95,17 +94,17 @@ void garage::on_destroy() {
 }
 
 void garage::open_the_map() {
-  auto& islands = game.stats.data.islands;
+  auto& islands = app.stats.data.islands;
   islands[factory_node].unlocked = island_state::visited;
   if (islands[1].unlocked == island_state::locked) islands[1].unlocked = island_state::fresh;
-  game.stats.save();
+  app.stats.save();
 }
 
 void garage::drive_in() {
-  car_->x = game.edges().left - car_->width() / 2;
+  car_->x = app.edges().left - car_->width() / 2;
   fade_in_room(painting_step, car_->move_to(car_rest.x), [this] {
     is_busy_ = false;
-    game.step_id = painting_step;
+    app.step_id = painting_step;
     // The shadow stays on the floor, just in front of the wall, when the hooks lift the car.
     move_in_place(car_->shadow, *back_);
     back_->insert_at(1, car_->shadow);
@@ -116,7 +115,7 @@ ref<image> garage::add_step_button(std::string_view name, double at_x, std::func
   auto button = add_ui_image(*controls_, name, button_size, {at_x, content_centre.y});
   on_finger_down(*button, [this, &pressed = *button, step = std::move(step)] {
     if (is_busy_) return;
-    game.sounds.buttonSound();
+    app.sounds.buttonSound();
     step();
     bounce(pressed, {.name = "transition",
                      .times = {100ms, 50ms, 50ms, 50ms, 50ms},
@@ -127,8 +126,8 @@ ref<image> garage::add_step_button(std::string_view name, double at_x, std::func
 
 room& garage::room_at(int step) {
   if (!rooms_[step]) {
-    garage_log(game, "building {}", room_names[step]);
-    rooms_[step] = room_builders[step](*front_, {game, *car_, *interface, paint_, pumps_});
+    garage_log(app, "building {}", room_names[step]);
+    rooms_[step] = room_builders[step](*front_, {app, *car_, *interface, paint_, pumps_});
     rooms_[step]->alpha = 0;
   }
   return *rooms_[step];
@@ -140,17 +139,17 @@ void garage::begin_step(int direction) {
   room_fade_in_.cancel();
   delay_.cancel();
   stepping_ = touch_disable_->hold(*this);
-  game.step_id += direction;
-  garage_log(game, "step {} to {}", game.step_id - direction, game.step_id);
+  app.step_id += direction;
+  garage_log(app, "step {} to {}", app.step_id - direction, app.step_id);
   update_back_button();
 }
 
 void garage::step_forward() {
-  const int from = game.step_id;
+  const int from = app.step_id;
   begin_step(1);
   if (from == room_count) return leave();
 
-  room_at(game.step_id);
+  room_at(app.step_id);
   car_->face.set_animation(platform.random().coin_toss() ? car_animation::next_1
                                                          : car_animation::next_2);
   fade_out_room(from, [=, this] {
@@ -163,7 +162,7 @@ void garage::step_forward() {
 }
 
 void garage::step_back() {
-  const int from = game.step_id;
+  const int from = app.step_id;
   if (from == painting_step) return;
   begin_step(-1);
 
@@ -183,22 +182,22 @@ void garage::slide_wall(int direction) {
 
 void garage::arrive() {
   is_busy_ = false;
-  const bool lifts = game.step_id == wheel_step;
+  const bool lifts = app.step_id == wheel_step;
   continue_after(lifts ? hooks_->down() + breather : 0ms, [=, this] {
     if (lifts) hooks_->lift_car();
-    fade_in_room(game.step_id, 0ms, [this] { stepping_.cancel(); });
+    fade_in_room(app.step_id, 0ms, [this] { stepping_.cancel(); });
   });
 }
 
 void garage::leave() {
-  garage_log(game, "leaving for the map");
+  garage_log(app, "leaving for the map");
   interface->disable_touch();
   continue_after(pumps_.go_out() / 2, [this] {
     fade_out_room(tank_step);
     car_->everything->insert_at(0, car_->shadow);
     car_->shadow->set_position(car_->shadow_home);
-    const milliseconds drive = car_->move_to(game.edges().right + car_->width() / 2);
-    departure_ = after(drive + breather, [this] { game.go_to_scene(scene_id::game_map); });
+    const milliseconds drive = car_->move_to(app.edges().right + car_->width() / 2);
+    departure_ = after(drive + breather, [this] { app.go_to_scene(scene_id::game_map); });
   });
 }
 
@@ -213,7 +212,7 @@ void garage::fade_in_room(int step, milliseconds delay, std::function<void()> th
 }
 
 void garage::update_back_button() {
-  const bool shown = game.step_id > painting_step;
+  const bool shown = app.step_id > painting_step;
   if (shown && back_button_->alpha > 0) return;
   tween change = fade(shown);
   if (shown) change.delay = 1500ms;
@@ -229,8 +228,8 @@ void garage::continue_after(milliseconds wait, std::function<void()> action) {
 }
 
 void garage::clear_car() {
-  garage_log(game, "clearing car {}", car_->id);
-  const car_progress& factory_fresh = game.stats.default_stats.cars[car_->id];
+  garage_log(app, "clearing car {}", car_->id);
+  const car_progress& factory_fresh = app.stats.default_stats.cars[car_->id];
   car_->draw_wheel(1, factory_fresh.wheel1);
   car_->draw_wheel(2, factory_fresh.wheel2);
   paint_.wipe();

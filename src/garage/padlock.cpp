@@ -9,7 +9,7 @@ namespace zumbelo {
 
 padlock::padlock(game_interface& ui, item_kind kind, int id, group& parent, point at, double scale)
     : ui_(&ui), kind_(kind), id_(id) {
-  price_lists& prices = ui.game.stats.data.prices;
+  price_lists& prices = ui.app.stats.data.prices;
   item_->price = prices.of(kind, id);
   if (!is_locked()) return;
 

@@ -53,21 +53,21 @@ game_interface::game_interface(game_context& owner, interface_options options)
     : game_object(owner), params(options) {
   top_bar_ = add_layer("interface");
   const auto dimmer_layer = add_layer("popups_bg");
-  fireworks = add<firework_show>(game);
-  popups = add<popup_stack>(game, dimmer_layer);
+  fireworks = add<firework_show>(app);
+  popups = add<popup_stack>(app, dimmer_layer);
   const auto over_popups = add_layer("over_popups");
   blocker = add<touch_blocker>();
   add_reward_bursts(*this);
 
-  top_bar_->y = over_popups->y = game.edges().top + top_bar_margin;
-  coin_counter = over_popups->add<saved_coin_counter>(game);
+  top_bar_->y = over_popups->y = app.edges().top + top_bar_margin;
+  coin_counter = over_popups->add<saved_coin_counter>(app);
   if (params.hide_coin_counter) coin_counter->alpha = 0;
 }
 
 void game_interface::map_ui() {
   add_scene_button(button_kind::home, scene_id::menu);
   add_shop_button();
-  if (check_daily_reward(game)) {
+  if (check_daily_reward(app)) {
     new_daily_bonus_popup();
   } else {
     lead_on_after_race();
@@ -101,14 +101,14 @@ void game_interface::race_ui(std::function<void()> toggle_pause,
   fuel_bar->show_fuel_bar(true);
   distance_bar = add_item<distance_strip>("distance_bar", *top_bar_);
   distance_bar->y -= top_bar_->y;
-  picked_coin_counter = top_bar_->add<coin_tally>(game);
+  picked_coin_counter = top_bar_->add<coin_tally>(app);
   picked_coin_counter->alpha = 0;
   keep_popup_pictures_ready(*this);
 }
 
 void game_interface::add_top_button(button_kind kind, std::function<void()> action) {
   const double offset = top_bar_margin + top_bar_spacing * static_cast<double>(top_buttons_.size());
-  const point at{game.edges().right - game.utils.get_safe_offset() - offset, 0};
+  const point at{app.edges().right - app.utils.get_safe_offset() - offset, 0};
   top_buttons_[kind] = top_bar_->add<ui_button>(
       *this, nullptr, button_params{.name = kind, .at = at, .action = std::move(action)});
 }
@@ -118,24 +118,24 @@ void game_interface::add_scene_button(button_kind kind, scene_id scene) {
 }
 
 void game_interface::add_shop_button() {
-  if (!game.tarvik_settings.premium_version) {
+  if (!app.tarvik_settings.premium_version) {
     add_top_button(button_kind::shop, [this] { new_shop(); });
   }
 }
 
 void game_interface::lead_on_after_race() {
-  const auto pending = std::exchange(game.force_next_level_popup, forced_popup::none);
+  const auto pending = std::exchange(app.force_next_level_popup, forced_popup::none);
   if (pending == forced_popup::none) return;
 
-  if (pending == forced_popup::new_island && game.island_id < island_count) {
+  if (pending == forced_popup::new_island && app.island_id < island_count) {
     // The map first scrolls to the new island.
     disable_touch();
     island_unlocked_ = after(1500ms, [this] {
-      new_island_unlocked_popup(game.island_id + 1);
+      new_island_unlocked_popup(app.island_id + 1);
       enable_touch();
     });
   } else {
-    new_level_select_popup(game.island_after_race());
+    new_level_select_popup(app.island_after_race());
   }
 }
 
@@ -162,12 +162,12 @@ bool game_interface::is_idle() const {
 }
 
 void game_interface::leave_for(scene_id scene, std::optional<milliseconds> time) {
-  if (game.go_to_scene(scene, time)) disable_touch();
+  if (app.go_to_scene(scene, time)) disable_touch();
 }
 
 void game_interface::start_race(int island, int level) {
-  game.island_id = island;
-  game.level_id = level;
+  app.island_id = island;
+  app.level_id = level;
   leave_for(scene_id::game_racing);
 }
 
@@ -220,7 +220,7 @@ ref<popup> game_interface::new_shop() {
 }
 
 bool game_interface::check_island_finished() {
-  if (game.force_next_level_popup == forced_popup::none || !win_screen_) return false;
+  if (app.force_next_level_popup == forced_popup::none || !win_screen_) return false;
   new_island_finished_popup();
   return true;
 }

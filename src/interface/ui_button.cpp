@@ -14,8 +14,8 @@ ui_button::ui_button(game_interface& ui, const popup* owner, button_params param
       owner_(owner),
       params_(std::move(params)) {
   const std::string_view name = to_string(params_.name);
-  ui_.game.debug_log("LIB_INTERFACE", "new button: name {}, x {}, y {}, scale {}", name,
-                     params_.at.x, params_.at.y, params_.scale);
+  ui_.app.debug_log("LIB_INTERFACE", "new button: name {}, x {}, y {}, scale {}", name,
+                    params_.at.x, params_.at.y, params_.scale);
   set_position(params_.at);
   if (params_.name == button_kind::play || params_.name == button_kind::forward) {
     glow = add_ui_image(*this, fmt::format("{}_active", name), face->size);
@@ -25,7 +25,7 @@ ui_button::ui_button(game_interface& ui, const popup* owner, button_params param
 
 void ui_button::press() {
   if (!accept_press()) return;
-  if (clicks()) ui_.game.sounds.buttonSound();
+  if (clicks()) ui_.app.sounds.buttonSound();
   pressed_ = ui_.blocker->hold(*this);
   press_bounce(*this, [this] {
     pressed_.cancel();
@@ -46,8 +46,8 @@ bool ui_button::is_in_front() const {
 
 bool ui_button::accept_press() {
   if (!is_in_front() || ui_.blocker->is_blocking()) return false;
-  ui_.game.utils.logEvent("button_touched", platform.scenes().current_name(),
-                          to_string(params_.name));
+  ui_.app.utils.logEvent("button_touched", platform.scenes().current_name(),
+                         to_string(params_.name));
   return true;
 }
 

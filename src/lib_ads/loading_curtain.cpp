@@ -35,8 +35,7 @@ void loading_curtain::show_ad_loading_screen(bool show, bool force) {
 }
 
 bool loading_curtain::is_up() const {
-  const auto raised = ad_loading_screen_.lock();
-  return raised && !raised->is_destroyed();
+  return !ad_loading_screen_.is_stale();
 }
 
 }  // namespace zumbelo

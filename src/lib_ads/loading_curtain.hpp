@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "platform/display/weak_ref.hpp"
 
 namespace zumbelo {
 
@@ -19,7 +19,7 @@ class loading_curtain {
 
  private:
   context& game_;
-  std::weak_ptr<display_object> ad_loading_screen_;
+  weak_ref<display_object> ad_loading_screen_;
 };
 
 }  // namespace zumbelo

@@ -37,14 +37,14 @@ void backdrop::move(row& moving, double dx) {
   // The last piece stays, because the next is placed from it.
   while (moving.pieces.size() > 1) {
     const piece& oldest = moving.pieces.front();
-    if (oldest.view->x + 0.75 * oldest.width >= race_.game.edges().left - 250) return;
+    if (oldest.view->x + 0.75 * oldest.width >= race_.app.edges().left - 250) return;
     race_.pool.recycle(pool_key(oldest.kind), oldest.view);
     moving.pieces.pop_front();
   }
 }
 
 bool backdrop::needs_more(const row& checked) const {
-  return checked.pieces.empty() || checked.pieces.back().right() < race_.game.edges().right;
+  return checked.pieces.empty() || checked.pieces.back().right() < race_.app.edges().right;
 }
 
 // A range of hills is a start, one or more middles and an end; then comes a gap.
@@ -68,7 +68,7 @@ void backdrop::extend_extra_hills() {
   const bool is_jelly = palette_.extra == extra_hills::jelly;
   group& view =
       *create_bg_item(extra_hills_, is_jelly ? piece_kind::jelly : piece_kind::chocolate_bg).view;
-  view.x = race_.game.edges().right + race_.random().between(150, 300);
+  view.x = race_.app.edges().right + race_.random().between(150, 300);
   if (!is_jelly) return;
   view.y += 10 + race_.random().between(1, 10);
   view.to_back();
@@ -90,7 +90,7 @@ backdrop::piece& backdrop::create_bg_item(row& into, piece_kind kind) {
     view->scale_x = race_.random().coin_toss() ? 1 : -1;
     draw(*view, kind);
   }
-  view->y = race_.game.edges().bottom;
+  view->y = race_.app.edges().bottom;
   return into.pieces.emplace_back(piece{kind, view, view->width()});
 }
 

@@ -19,7 +19,7 @@ void fade_and_forget(channel& playing, milliseconds time) {
 void engine_sounds::update(bool is_revving) {
   if (race_.finished) return stop_engine_sounds();
   if (!idle_loop_ && !race_.race_stopped) {
-    idle_loop_ = race_.game.sounds.play_sound(voice().idle, {.loops = forever});
+    idle_loop_ = race_.app.sounds.play_sound(voice().idle, {.loops = forever});
   }
   if (race_.motor_speed() > 100) play_water_sound();
 
@@ -35,9 +35,9 @@ void engine_sounds::accelerate(int gear) {
   race_.debug_log("Playing acc sound {}", gear);
   const sound_id clip = voice().acc.at(static_cast<std::size_t>(gear) - 1);
   is_accelerating_ = true;
-  acc_channel_ = race_.game.sounds.play_sound(clip);
+  acc_channel_ = race_.app.sounds.play_sound(clip);
 
-  const milliseconds length = race_.game.sounds.duration(clip);
+  const milliseconds length = race_.app.sounds.duration(clip);
   if (length <= clip_overlap) return;
   acc_sound_ = race_.after(length - clip_overlap,
                            [this, gear] { accelerate(std::min(top_gear, gear + 1)); });
@@ -47,7 +47,7 @@ void engine_sounds::rev_down() {
   race_.debug_log("Playing rev sound 1");
   acc_sound_.cancel();
   is_accelerating_ = false;
-  std::exchange(acc_channel_, race_.game.sounds.play_sound(voice().rev)).stop();
+  std::exchange(acc_channel_, race_.app.sounds.play_sound(voice().rev)).stop();
 }
 
 void engine_sounds::fade_when_slow() {
@@ -65,7 +65,7 @@ void engine_sounds::stop_engine_sounds() {
 
 void engine_sounds::play_water_sound() {
   if (race_.rig().water <= 0) return fade_and_forget(water_sound_, 1s);
-  if (!water_sound_) water_sound_ = race_.game.sounds.play_sound(sound_id::water_drive);
+  if (!water_sound_) water_sound_ = race_.app.sounds.play_sound(sound_id::water_drive);
 }
 
 const engine_voice& engine_sounds::voice() const {

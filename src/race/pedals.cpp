@@ -17,7 +17,7 @@ pedals::pedals(race_base& race)
       gas_(add_half(pedal::forward, 1)),
       brake_(add_half(pedal::backward, -1)),
       panel_(race.add_item<pedal_panel>("pedals_ui", *race.layer.interface)) {
-  panel_->set_position({content_centre.x, race_.game.edges().bottom - 37});
+  panel_->set_position({content_centre.x, race_.app.edges().bottom - 37});
   panel_->jump->on_touch(race_, [this](const touch_event& event) {
     if (event.phase == touch_phase::began) try_to_jump();
     return true;
@@ -32,7 +32,7 @@ pedals::pedals(race_base& race)
 }
 
 pedals::half pedals::add_half(pedal name, double direction) {
-  const bounds& edges = race_.game.edges();
+  const bounds& edges = race_.app.edges();
   const double width = (edges.width() - middle_strip) / 2;
   const auto area = race_.layer.interface->add_rectangle(
       {width, edges.height()}, white,
@@ -61,7 +61,7 @@ void pedals::press(pedal pressed) {
     return;
   }
   if (race_.motor_speed() > 500 && race_.rig().is_on_floor == true && !brake_quiet_) {
-    race_.game.sounds.play_sound(sound_id::moto_brake);
+    race_.app.sounds.play_sound(sound_id::moto_brake);
     brake_quiet_ = race_.after(3s, [] {});
   }
 }

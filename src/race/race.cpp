@@ -73,9 +73,9 @@ void race::drive(double dx) {
   drivetrain_.drive(pedals_.state(), !tank_.is_empty());
   if (pedals_.state() != pedal::forward || tank_.is_empty()) sounds_.fade_when_slow();
 
-  if (chassis().y > game.edges().bottom) {
+  if (chassis().y > app.edges().bottom) {
     fail_race();
-    game.sounds.play_sound(sound_id::hill_fall);
+    app.sounds.play_sound(sound_id::hill_fall);
   }
 }
 
@@ -133,7 +133,7 @@ void race::fail_race() {
 
 void race::continue_race() {
   debug_log("Game continue");
-  game.utils.logEvent("game_progress", "continue", game.level_label());
+  app.utils.logEvent("game_progress", "continue", app.level_label());
   debug_log("Checking jump");
   if (const auto safe = track_.rescue_point(chassis().position())) {
     drivetrain_.put_back(*safe);

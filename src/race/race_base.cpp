@@ -8,10 +8,10 @@ race_base::race_base(game_context& owner, int island_id, int level_id)
 }
 
 ref<car> race_base::add_car() {
-  const int id = game.stats.data.car_in_use();
-  game.utils.logEvent("driving", "car", id);
+  const int id = app.stats.data.car_in_use();
+  app.utils.logEvent("driving", "car", id);
   // A group of its own keeps the smoke in front of the hills, which are put in behind it.
-  return add_item("car", new_car(game, *layer.car,
+  return add_item("car", new_car(app, *layer.car,
                                  {.id = id,
                                   .smoke_parent = layer.hills->add_group(),
                                   .scale = race_car_scale,

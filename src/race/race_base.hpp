@@ -22,9 +22,9 @@ class race_base : public game_object {
   const level_def definition = levels_def(island, level);
 
   const race_layers layer{*this};
-  object_pool pool{game, layer.recycle};
+  object_pool pool{app, layer.recycle};
   const ref<zumbelo::car> car;
-  const ref<game_interface> interface = add_item("interface", new_interface(game));
+  const ref<game_interface> interface = add_item("interface", new_interface(app));
 
   /// The gas pedal has been pressed, so fuel burns.
   bool gas_started = false;
@@ -41,7 +41,7 @@ class race_base : public game_object {
 
   template <class... Args>
   void debug_log(fmt::format_string<Args...> message, Args&&... args) const {
-    game.debug_log("GAME_RACING", message, std::forward<Args>(args)...);
+    app.debug_log("GAME_RACING", message, std::forward<Args>(args)...);
   }
   /// `debug_log` for the parts that know nothing of the race.
   auto debug_lines() const {

@@ -23,7 +23,7 @@ void race_particles::weld_decoration(const placement& entry) {
   const auto carrier = carriers_.emplace_back(layer.add_group(race_.chassis().position()));
   carrier->set_scale(race_car_scale);
   race_
-      .add_item(new_decoration(race_.game, *carrier, entry.id,
+      .add_item(new_decoration(race_.app, *carrier, entry.id,
                                {.particle_parent = trail, .scale = race_car_scale}))
       ->place_on_car(race_.car->id, entry);
 
@@ -45,7 +45,7 @@ void race_particles::catch_up_with_car() {
 }
 
 void race_particles::init_snow_particles() {
-  const bounds& edges = race_.game.edges();
+  const bounds& edges = race_.app.edges();
   particles_.create_type("Snow", {.images = {world_image("snowflake")},
                                   .size = {15, 11},
                                   .additive = true,
@@ -96,7 +96,7 @@ void race_particles::init_water_particles() {
                                            .rotation = 180,
                                            .oriented_along_path = true});
   splash_ = particles_.create_emitter(
-      "WaterEmmiter", {.position = {car_screen_x + 10, race_.game.edges().bottom - 85}});
+      "WaterEmmiter", {.position = {car_screen_x + 10, race_.app.edges().bottom - 85}});
   race_.layer.back->insert(splash_);
   splash_->attach("WaterParticle", {.rate = 50, .duration = 50ms});
 }

@@ -12,7 +12,7 @@ sky::sky(race_base& race) : race_(race) {
   const race_layers& layer = race_.layer;
   if (race_.definition.clouds) load_clouds();
   race_.pool.pooled_image(*layer.back, fmt::format("bg_{}", race_.island),
-                          {race_.game.edges().width(), 360}, content_centre);
+                          {race_.app.edges().width(), 360}, content_centre);
   if (race_.definition.stars) add_stars();
 
   const element_variant& sky_item = race_.definition.sky_item->variant(1);
@@ -24,7 +24,7 @@ sky::sky(race_base& race) : race_(race) {
 }
 
 ref<image> sky::add_strip(group& layer, std::string_view name, double extra_width, double height) {
-  const bounds& edges = race_.game.edges();
+  const bounds& edges = race_.app.edges();
   return race_.pool.pooled_image(layer, name, {edges.width() + extra_width, height},
                                  {content_centre.x, edges.bottom - height / 2});
 }
@@ -49,7 +49,7 @@ void sky::twinkle(const ref<image>& going, const ref<image>& coming) {
 
 void sky::load_clouds() {
   constexpr double spacing = 134;
-  const double first_x = race_.game.edges().left - 100;
+  const double first_x = race_.app.edges().left - 100;
   const double direction = race_.random().coin_toss() ? 1 : -1;
   const auto add_row = [&](group& layer, int count, extent size, double shift, double speed) {
     for (int i = 1; i <= count; ++i) {
@@ -72,7 +72,7 @@ void sky::randomize_look(image& picture) {
 }
 
 void sky::move_clouds(double dx) {
-  const bounds& edges = race_.game.edges();
+  const bounds& edges = race_.app.edges();
   for (const auto& [picture, speed, moving_speed] : clouds_) {
     picture->x += moving_speed - dx * speed;
     if (picture->x + 0.75 * picture->size.width >= edges.left) continue;

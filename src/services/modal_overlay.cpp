@@ -4,21 +4,9 @@
 #include "platform/display/figures.hpp"
 
 namespace zumbelo {
-namespace {
-
-const modal_overlay* topmost_overlay(runtime& platform) {
-  const modal_overlay* topmost = nullptr;
-  for (const auto& child : platform.stage().children()) {
-    const auto* overlay = dynamic_cast<const modal_overlay*>(child.get());
-    if (overlay && !overlay->is_destroyed()) topmost = overlay;
-  }
-  return topmost;
-}
-
-}  // namespace
 
 bool is_overlay_open(runtime& platform) {
-  return topmost_overlay(platform) != nullptr;
+  return platform.stage().frontmost<modal_overlay>() != nullptr;
 }
 
 modal_overlay::modal_overlay(context& owner) : base_object(owner) {
@@ -34,7 +22,8 @@ ref<rectangle> modal_overlay::add_backdrop(color fill) {
 }
 
 bool modal_overlay::key(const key_event& event) {
-  if (!is_back_key(platform.device(), event) || topmost_overlay(platform) != this) return false;
+  if (!is_back_key(platform.device(), event) || platform.stage().frontmost<modal_overlay>() != this)
+    return false;
   if (event.phase == key_phase::down) on_back();
   return true;
 }

@@ -65,7 +65,7 @@ void factory_hall::add_wall_map(group& wall) {
   map_ = wall.add_image(garage_picture("factory/map_shortcut"), {66, 48}, {200, 88});
   map_swings_ = every(2500ms, [this] { swing_map(2); });
   on_finger_down(*map_, [this] {
-    game.utils.logEvent("button_touched", scene_name(scene_id::game_factory), "map_on_wall");
+    app.utils.logEvent("button_touched", scene_name(scene_id::game_factory), "map_on_wall");
     interface->press(button_kind::map);
   });
 }
@@ -80,10 +80,10 @@ void factory_hall::swing_map(double angle) {
 }
 
 void factory_hall::add_bay(group& floor, const belt_place& place) {
-  const double spread = std::max((game.edges().width() - belts_span) / 2, 0.0);
+  const double spread = std::max((app.edges().width() - belts_span) / 2, 0.0);
   const point at = place.at + point{place.side * spread, 0};
 
-  const auto strip = floor.add<belt>(game, place.style);
+  const auto strip = floor.add<belt>(app, place.style);
   strip->set_position(at);
   strip->scale_x = place.side;
 
@@ -91,7 +91,7 @@ void factory_hall::add_bay(group& floor, const belt_place& place) {
       floor.add_image(garage_picture("factory/glow"), {200, 125}, at + point{0, place.glow_y});
   glow->blend = blend_mode::add;
 
-  const auto parked = new_car(game, floor,
+  const auto parked = new_car(app, floor,
                               {.id = place.car_id,
                                .particle_parent = trail_,
                                .scale = car_scale,
@@ -99,7 +99,7 @@ void factory_hall::add_bay(group& floor, const belt_place& place) {
   parked->set_scale(car_scale);
   parked->set_position(at + place.car_offset);
 
-  const bool is_selected = game.stats.data.selected_car == place.car_id;
+  const bool is_selected = app.stats.data.selected_car == place.car_id;
   glow->alpha = is_selected ? selected_glow : 0;
   if (!is_selected) parked->face.set_animation(car_animation::sleep, true);
 
@@ -111,8 +111,8 @@ void factory_hall::add_bay(group& floor, const belt_place& place) {
 // Where a notch cuts into a side of the screen, the cars of that side move in along their belts
 // until they show whole.
 void factory_hall::keep_cars_in_sight() {
-  const double safe = game.utils.get_safe_offset();
-  const bounds& edges = game.edges();
+  const double safe = app.utils.get_safe_offset();
+  const bounds& edges = app.edges();
   double left_cut = 0;
   double right_cut = 0;
   for (const bay& each : bays_) {
@@ -131,14 +131,14 @@ void factory_hall::keep_cars_in_sight() {
 }
 
 void factory_hall::touch_car(const bay& touched, bool silent) {
-  game.debug_log(log_tag, "touched car {}", touched.car->id);
+  app.debug_log(log_tag, "touched car {}", touched.car->id);
   if (touched.lock.is_locked()) {
     touched.lock.offer([this, &touched] { touch_car(touched, true); });
     return;
   }
-  if (!silent) game.sounds.buttonSound();
+  if (!silent) app.sounds.buttonSound();
   const int id = touched.car->id;
-  if (game.stats.data.selected_car.value_or(id) == id) {
+  if (app.stats.data.selected_car.value_or(id) == id) {
     confirm(touched);
   } else {
     select(touched);
@@ -165,23 +165,23 @@ void factory_hall::confirm(const bay& chosen) {
 }
 
 void factory_hall::roll_out(const bay& chosen) {
-  game.debug_log(log_tag, "car {} rolls out to the garage", chosen.car->id);
-  game.sounds.play_sound(sound_id::strip_roll);
+  app.debug_log(log_tag, "car {} rolls out to the garage", chosen.car->id);
+  app.sounds.play_sound(sound_id::strip_roll);
   interface->disable_touch();
 
   car& leaving = *chosen.car;
-  const double target = leaving.x < content_centre.x ? game.edges().left - leaving.width() / 2
-                                                     : game.edges().right + leaving.width() / 2;
+  const double target = leaving.x < content_centre.x ? app.edges().left - leaving.width() / 2
+                                                     : app.edges().right + leaving.width() / 2;
   chosen.strip->animate(roll_time, std::abs(leaving.x - target));
   leaving.transition = leaving.tween_to({.time = roll_time, .x = target, .on_complete = [this] {
-                                           game.go_to_scene(scene_id::game_customization);
+                                           app.go_to_scene(scene_id::game_customization);
                                          }});
 }
 
 void factory_hall::store_choice(const bay& chosen) {
-  game.debug_log(log_tag, "selected car {}", chosen.car->id);
-  game.stats.data.selected_car = chosen.car->id;
-  game.stats.save();
+  app.debug_log(log_tag, "selected car {}", chosen.car->id);
+  app.stats.data.selected_car = chosen.car->id;
+  app.stats.save();
 }
 
 }  // namespace zumbelo

@@ -43,15 +43,15 @@ ref<rectangle> painting_room::add_touch_sheet() {
 }
 
 void painting_room::add_color_pallete() {
-  const bounds& edges = game.edges();
-  const auto palette = add_group(point{edges.left + 15 + game.utils.get_safe_offset(),
+  const bounds& edges = app.edges();
+  const auto palette = add_group(point{edges.left + 15 + app.utils.get_safe_offset(),
                                        edges.top + 51 + (edges.height() - content_height) / 4});
   for (int id = 1; id <= color_count; ++id) {
     const point at = point{(id - 1) % 2, (id - 1) / 2} * swatch_size;
     const auto swatch =
         palette->add_image(garage_picture("painting_room/{}", id), {swatch_size, swatch_size}, at);
     on_finger_down(*swatch, [=, this] {
-      game.sounds.buttonSound();
+      app.sounds.buttonSound();
       tools_->set_color(id);
     });
   }

@@ -29,7 +29,7 @@ ref<image> draw_tool(group& item, const paint_tool& tool) {
 
 }  // namespace
 
-tool_rack::tool_rack(game_interface& ui) : base_object(ui.game) {
+tool_rack::tool_rack(game_interface& ui) : base_object(ui.app) {
   const double safe = game.utils.get_safe_offset();
   const double first = game.edges().left + 100 - content_centre.x + safe;
   const double gap = (game.edges().width() - 150 - 2 * safe) / (tools_.size() - 1);

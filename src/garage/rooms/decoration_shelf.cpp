@@ -27,13 +27,13 @@ double shelf_line(const decoration& object) {
 
 decoration_shelf::decoration_shelf(game_interface& ui, const placement_list& worn,
                                    pull_action pull_out)
-    : shelf(ui.game, shelf_height),
+    : shelf(ui.app, shelf_height),
       pull_out_(std::move(pull_out)),
-      left_margin_(ui.game.utils.get_safe_offset()) {
-  const auto& prices = ui.game.stats.data.prices.decorations;
+      left_margin_(ui.app.utils.get_safe_offset()) {
+  const auto& prices = ui.app.stats.data.prices.decorations;
   for (const int id : sorted_by_price(prices, constants::orders::decorations)) {
     if (std::ranges::count(worn, id, &placement::id) > 0) continue;
-    const auto object = new_decoration(ui.game, content(), id, {.show_shadow = true});
+    const auto object = new_decoration(ui.app, content(), id, {.show_shadow = true});
     entries_.push_back({object});
     stand(object, padlock(ui, item_kind::decoration, id, *object, constants::decoration_locks[id],
                           1 / shelf_scale(*object)));

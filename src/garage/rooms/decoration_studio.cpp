@@ -79,7 +79,7 @@ void decoration_studio::fly_to_car(const ref<decoration>& object,
   const auto land = [this, place, held = std::weak_ptr(object), flying = ui.blocker->hold(*this)] {
     flying.cancel();
     car.outfit.add_decoration(place.at, held.lock());
-    game.sounds.play_sound(sound_id::put_on_decoration);
+    app.sounds.play_sound(sound_id::put_on_decoration);
     car.face.set_animation(platform.random().coin_toss() ? car_animation::decoration_1
                                                          : car_animation::decoration_2);
   };
@@ -94,7 +94,7 @@ void decoration_studio::fly_to_car(const ref<decoration>& object,
 void decoration_studio::fly_to_shelf(const ref<decoration>& object) {
   shelf_->fly_back(object, [this, flying = ui.blocker->hold(*this)] {
     flying.cancel();
-    game.sounds.play_sound(sound_id::on_desk);
+    app.sounds.play_sound(sound_id::on_desk);
   });
 }
 

@@ -29,14 +29,14 @@ double row_scale(const context& game) {
 }  // namespace
 
 engine_shop::engine_shop(const workshop& shared) : upgrade_shop(shared) {
-  const double scale = row_scale(game);
+  const double scale = row_scale(app);
   for (int id = 1; id <= stands.size(); ++id) add_engine(id, scale);
   show_fitted(car.record().engine);
 }
 
 void engine_shop::add_engine(int id, double scale) {
   const auto [at_x, size] = constants::engines[id];
-  const auto stand = desk->add<upgrade_stand>(game, fmt::format("engine_shop/engine_{}", id), size,
+  const auto stand = desk->add<upgrade_stand>(app, fmt::format("engine_shop/engine_{}", id), size,
                                               point{0, 48 - size.height / 2}, 50);
   const padlock lock(ui, item_kind::engine, id, *stand,
                      {stand->width() / 2 - 30 + id, -stand->height() / 2 + 10 - id});

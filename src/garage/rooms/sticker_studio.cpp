@@ -15,11 +15,11 @@ constexpr std::array<point, 8> rim_points{
 }  // namespace
 
 sticker_studio::sticker_studio(const workshop& shared) : room(shared) {
-  const auto stickers = desk->add<shelf>(game, 110);
+  const auto stickers = desk->add<shelf>(app, 110);
   stickers->y = -26;
-  shelf_row row(game.utils.get_safe_offset(), 35);
+  shelf_row row(app.utils.get_safe_offset(), 35);
   for (const int id :
-       sorted_by_price(game.stats.data.prices.stickers, constants::orders::stickers)) {
+       sorted_by_price(app.stats.data.prices.stickers, constants::orders::stickers)) {
     add_to_shelf(*stickers, row, id);
   }
   stickers->set_content_length(row.end());
@@ -55,7 +55,7 @@ void sticker_studio::carry(image& loose, int id, const touch_event& touch, point
 void sticker_studio::drop(image& loose, int id) {
   const bool sticks = touches_car(loose);
   if (sticks) car.outfit.add_sticker(car.stickers->content_to_local(loose.position()), id);
-  game.sounds.play_sound(sticks ? sound_id::put_on_sticker : sound_id::fade_away);
+  app.sounds.play_sound(sticks ? sound_id::put_on_sticker : sound_id::fade_away);
   loose.transition =
       loose.tween_to({.time = 250ms, .alpha = 0, .on_complete = [&loose] { loose.destroy(); }});
 }

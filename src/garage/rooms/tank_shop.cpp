@@ -15,12 +15,12 @@ void tank_shop::add_tank(int id) {
   // All stand on the same line as the last, which is the tallest.
   const double lowered = (constants::tanks[upgrade_count].size.height - size.height) / 2;
   const auto stand =
-      add<upgrade_stand>(game, fmt::format("tank_shop/tank_{}", id), size, point{}, 58 - lowered);
+      add<upgrade_stand>(app, fmt::format("tank_shop/tank_{}", id), size, point{}, 58 - lowered);
   stand->set_position({at_x, content_height - 80 + lowered});
   stand->part->to_front();
   const padlock lock(ui, item_kind::tank, id, *stand, {-5, 0});
   on_finger_down(*stand, [=, this] {
-    game.sounds.buttonSound();
+    app.sounds.buttonSound();
     if (lock.is_locked()) return lock.offer([=, this] { fit(id); });
     fit(id);
   });

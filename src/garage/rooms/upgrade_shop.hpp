@@ -18,7 +18,7 @@ class upgrade_shop : public room {
   /// The shop makes one noise at a time.
   void replace_sound(sound_id id) {
     noise_.fade_out(100ms);
-    noise_ = game.sounds.play_sound(id);
+    noise_ = app.sounds.play_sound(id);
   }
 
   by_id<ref<upgrade_stand>, upgrade_count> stands;

@@ -27,13 +27,13 @@ void squash(image& wheel) {
 
 wheel_shop::wheel_shop(const workshop& shared)
     : room(shared), shelf_scale_(shelf_scale_for(shared.car.parts())) {
-  const auto wheels = desk->add<shelf>(game, 110);
+  const auto wheels = desk->add<shelf>(app, 110);
   wheels->y = -65;
 
   double place = 0;
   point at{0, 100 - 50 * shelf_scale_};
-  for (const int id : sorted_by_price(game.stats.data.prices.wheels, constants::orders::wheels)) {
-    at.x = game.utils.get_safe_offset() + ((++place - 0.25) * 75 + 25) * shelf_scale_;
+  for (const int id : sorted_by_price(app.stats.data.prices.wheels, constants::orders::wheels)) {
+    at.x = app.utils.get_safe_offset() + ((++place - 0.25) * 75 + 25) * shelf_scale_;
     add_wheel(*wheels, id, at);
   }
   wheels->set_content_length(at.x + 10);
@@ -92,7 +92,7 @@ void wheel_shop::fit(image& loose, int id, int mount) {
   mounts_[mount].covered = false;
   const auto put_on = [this, &loose, id, mount] {
     car.draw_wheel(mount, id);
-    game.sounds.play_sound(sound_id::put_on_tire);
+    app.sounds.play_sound(sound_id::put_on_tire);
     loose.destroy();
     car.face.set_animation(car_animation::wheel_1);
   };
@@ -106,7 +106,7 @@ void wheel_shop::fit(image& loose, int id, int mount) {
 
 void wheel_shop::send_back(image& loose, point shelf_place) {
   const auto put_away = [this, &loose] {
-    game.sounds.play_sound(sound_id::on_desk);
+    app.sounds.play_sound(sound_id::on_desk);
     loose.destroy();
   };
   loose.transition = loose.tween_to({.time = move_time,

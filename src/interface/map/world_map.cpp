@@ -39,17 +39,17 @@ void unlock_everything(progress_store& stats) {
 }  // namespace
 
 world_map::world_map(game_context& owner) : game_object(owner) {
-  add_image(map_picture("bg"), {game.edges().width(), art_height}, content_centre);
+  add_image(map_picture("bg"), {app.edges().width(), art_height}, content_centre);
   add_scroll_view();
   add_content();
 
-  const bool back_from_race = game.force_next_level_popup != forced_popup::none;
-  hint_island(back_from_race ? game.island_after_race() : node_to_hint(false));
+  const bool back_from_race = app.force_next_level_popup != forced_popup::none;
+  hint_island(back_from_race ? app.island_after_race() : node_to_hint(false));
 
-  interface = add_item("interface", new_interface(game));
+  interface = add_item("interface", new_interface(app));
   interface->map_ui();
-  if (game.tarvik_settings.debug) add_debug_texts();
-  ambient_channel_ = game.sounds.play_sound(sound_id::map_ambient, {.loops = forever});
+  if (app.tarvik_settings.debug) add_debug_texts();
+  ambient_channel_ = app.sounds.play_sound(sound_id::map_ambient, {.loops = forever});
 }
 
 void world_map::on_destroy() {
@@ -57,24 +57,24 @@ void world_map::on_destroy() {
 }
 
 void world_map::add_scroll_view() {
-  const extent seen = game.edges().size();
+  const extent seen = app.edges().size();
   map_scroll_ =
       add<scroll_view>(scroll_options{.size = {window_width, seen.height + 50}, .bounces = false});
   map_scroll_->set_position({seen.width / 2, seen.height / 2});
-  const double hidden_width = map_width + 2 * game.utils.get_safe_offset() - seen.width;
+  const double hidden_width = map_width + 2 * app.utils.get_safe_offset() - seen.width;
   map_scroll_->set_content_length(window_width + hidden_width);
 }
 
 void world_map::add_content() {
   const auto content = map_scroll_->content().add_group(
-      {2 * game.edges().left + 370 + game.utils.get_safe_offset(), 25});
-  content->add<map_clouds>(game);
+      {2 * app.edges().left + 370 + app.utils.get_safe_offset(), 25});
+  content->add<map_clouds>(app);
   content->add<map_waves>();
   add_route(*content->add_group({0, -25}));
 
   const auto worlds = content->add_group({0, -25});
   for (int id = 1; id <= factory_node; ++id) {
-    map_node& node = *(nodes_[id] = worlds->add<map_node>(game, id));
+    map_node& node = *(nodes_[id] = worlds->add<map_node>(app, id));
     node.on_touch([this, &node](const touch_event& touch) { return follow_touch(node, touch); });
   }
 }
@@ -86,7 +86,7 @@ void world_map::add_route(group& layer) const {
         layer.add_image(map_picture(fmt::format("path_{}", island)),
                         {route_widths[island], art_height}, {left, content_centre.y});
     piece->anchor_x = 0;
-    if (game.stats.data.islands[island].unlocked == island_state::locked) grey_out(*piece);
+    if (app.stats.data.islands[island].unlocked == island_state::locked) grey_out(*piece);
     left += route_widths[island];
   }
 }
@@ -94,7 +94,7 @@ void world_map::add_route(group& layer) const {
 void world_map::add_debug_texts() {
   const auto add_command = [this](const char* name, double offset, std::function<void()> run) {
     const auto label =
-        add_text(name, system_font, 16, {content_centre.x + offset, game.edges().top + 20});
+        add_text(name, system_font, 16, {content_centre.x + offset, app.edges().top + 20});
     label->fill = black;
     label->on_touch([run = std::move(run)](const touch_event& touch) {
       if (touch.phase == touch_phase::began) run();
@@ -102,11 +102,11 @@ void world_map::add_debug_texts() {
     });
   };
   add_command("Unlock maps!", -50, [this] {
-    unlock_everything(game.stats);
+    unlock_everything(app.stats);
     interface->leave_for(scene_id::game_restart, 500ms);
   });
   add_command("Reset stats!", 50, [this] {
-    game.stats.load(true);
+    app.stats.load(true);
     interface->leave_for(scene_id::game_restart, 500ms);
   });
   add_command("Coins!", 130, [this] { interface->coin_counter->add_coins(1000); });
@@ -132,11 +132,11 @@ void world_map::visit(const map_node& node) {
     return;
   }
   if (node.id == factory_node) {
-    game.sounds.play_sound(sound_id::factory_touch);
+    app.sounds.play_sound(sound_id::factory_touch);
     interface->leave_for(scene_id::game_factory);
     return;
   }
-  island_progress& island = game.stats.data.islands[node.id];
+  island_progress& island = app.stats.data.islands[node.id];
   island.unlocked = island_state::visited;
   if (has_one_level(island)) {
     interface->start_race(node.id, 1);
@@ -146,7 +146,7 @@ void world_map::visit(const map_node& node) {
 }
 
 std::optional<int> world_map::node_to_hint(bool search) const {
-  const auto& islands = game.stats.data.islands;
+  const auto& islands = app.stats.data.islands;
   if (islands[1].unlocked == island_state::locked) return factory_node;
   for (int id = 1; id <= factory_node; ++id) {
     if (islands[id].unlocked == island_state::fresh) return id;
@@ -158,7 +158,7 @@ std::optional<int> world_map::node_to_hint(bool search) const {
 void world_map::hint_island(std::optional<int> id) {
   if (!id) return;
   map_node& node = *nodes_[*id];
-  const double seen_width = game.edges().width();
+  const double seen_width = app.edges().width();
   const double centred = seen_width / 2 - node.x - node.picture_width() / 4;
   const double target = std::clamp(centred, seen_width - hint_reach, 0.0);
   map_scroll_->scroll_to(target, 2ms * std::abs(target - map_scroll_->offset()),

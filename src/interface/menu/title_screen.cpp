@@ -24,7 +24,7 @@ title_screen::title_screen(game_context& owner) : game_object(owner) {
   add_buttons(*add_layer("interface"));
   add_crosspromo(*add_layer("crosspromo"));
   add_version();
-  interface = add_item("interface", new_interface(game, {.hide_coin_counter = true}));
+  interface = add_item("interface", new_interface(app, {.hide_coin_counter = true}));
 }
 
 void title_screen::button_game_bounce() {
@@ -35,30 +35,30 @@ void title_screen::button_game_bounce() {
 }
 
 void title_screen::on_destroy() {
-  game.lib_crosspromo_v3.destroy();
+  app.lib_crosspromo_v3.destroy();
 }
 
 void title_screen::add_art(group& layer) {
   add_title_image(layer, "bg", {704, 360}, content_centre);
-  if (!game.tarvik_settings.hide_privacy_button) add_privacy_button(layer);
+  if (!app.tarvik_settings.hide_privacy_button) add_privacy_button(layer);
   play_on_touch(*add_title_image(layer, "car", {365, 275}, content_centre + point{-95, 5}));
   play_on_touch(*add_title_image(layer, "title", {295, 150}, content_centre + point{92, -82}));
   add_title_image(layer, "crosspromotion", strip_size,
-                  {content_centre.x, game.edges().bottom - strip_size.height / 2});
+                  {content_centre.x, app.edges().bottom - strip_size.height / 2});
 }
 
 void title_screen::add_privacy_button(group& layer) {
-  const point at{game.edges().right - game.utils.get_safe_offset() - 50,
-                 game.edges().bottom - side_button_height};
+  const point at{app.edges().right - app.utils.get_safe_offset() - 50,
+                 app.edges().bottom - side_button_height};
   add_title_image(layer, "button_policy", {90, 35}, at)->on_touch([this](const touch_event& touch) {
     if (!buttons_enabled_) return false;
-    if (touch.phase == touch_phase::began) game.lib_gdpr_notice.offer_privacy_policy();
+    if (touch.phase == touch_phase::began) app.lib_gdpr_notice.offer_privacy_policy();
     return true;
   });
 }
 
 void title_screen::add_buttons(group& layer) {
-  const bounds& edges = game.edges();
+  const bounds& edges = app.edges();
   const point play_at{content_centre.x + 100, edges.bottom - play_button_height};
   const auto glow = add_title_image(layer, "button_play_glow", {110, 110}, play_at);
   glow->alpha = 0.8;
@@ -71,21 +71,21 @@ void title_screen::add_buttons(group& layer) {
   button_settings_ = layer.add<push_button>(ui_picture("button_settings"), button_size,
                                             [this] { press_settings(); });
   button_settings_->set_position(
-      {edges.left + game.utils.get_safe_offset() + 30, edges.bottom - side_button_height});
+      {edges.left + app.utils.get_safe_offset() + 30, edges.bottom - side_button_height});
 }
 
 void title_screen::add_crosspromo(group& layer) {
   add_title_image(layer, "crosspromotion_bg_2", {107, 37},
-                  {content_centre.x, game.edges().bottom - 45});
-  const settings& build = game.tarvik_settings;
-  if (game.switched.showAds && !build.hide_crosspromo && !build.full_version) {
-    add_item("crosspromo", game.lib_crosspromo_v3.new_crosspromo_button(layer));
+                  {content_centre.x, app.edges().bottom - 45});
+  const settings& build = app.tarvik_settings;
+  if (app.switched.showAds && !build.hide_crosspromo && !build.full_version) {
+    add_item("crosspromo", app.lib_crosspromo_v3.new_crosspromo_button(layer));
   }
 }
 
 void title_screen::add_version() {
-  const settings& build = game.tarvik_settings;
-  const point corner{game.edges().left + game.utils.get_safe_offset() + 2, game.edges().bottom - 1};
+  const settings& build = app.tarvik_settings;
+  const point corner{app.edges().left + app.utils.get_safe_offset() + 2, app.edges().bottom - 1};
   add_text(fmt::format("{}.{}", build.app_version, to_string(build.targetPlatform).front()),
            system_font, 8, corner)
       ->set_anchor(0, 1);
@@ -105,8 +105,8 @@ void title_screen::button_press(push_button& button, std::string_view name,
   // A finger may have come down before the settings popup did.
   if (!buttons_enabled_ || !interface->is_idle()) return;
   buttons_enabled_ = false;
-  game.utils.logEvent("button_touched", platform.scenes().current_name(), name);
-  game.sounds.buttonSound();
+  app.utils.logEvent("button_touched", platform.scenes().current_name(), name);
+  app.sounds.buttonSound();
   bounce(button, {.name = "transition",
                   .times = {150ms, 100ms, 100ms, 50ms, 50ms},
                   .scales = {1.1, 0.9, 1.05, 0.95, 1},
@@ -118,7 +118,7 @@ void title_screen::button_press(push_button& button, std::string_view name,
 
 void title_screen::press_play() {
   button_press(*button_start_, "button_start", [this] {
-    game.lib_ads.show_interstitial("play_button", false, true);
+    app.lib_ads.show_interstitial("play_button", false, true);
     interface->leave_for(scene_id::game_map);
   });
 }

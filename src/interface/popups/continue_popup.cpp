@@ -10,7 +10,7 @@ constexpr milliseconds time_to_decide = 5000ms;
 
 continue_popup::continue_popup(game_interface& owner, int coins)
     : framed_popup(owner), coins_(coins) {
-  new_popup_frame({.title = game.texts().continue_playing,
+  new_popup_frame({.title = app.texts().continue_playing,
                    .watch_video = video_offer::continue_race,
                    .coin_amount = placed_number{{-30, 40}, price}});
   new_button({.name = button_kind::continue_race,
@@ -18,14 +18,14 @@ continue_popup::continue_popup(game_interface& owner, int coins)
               .action = [this] { buy(); },
               .on_press = [this] { return is_affordable(); }});
 
-  clock_ = add<countdown_clock>(game, time_to_decide, [this] { time_out(); });
+  clock_ = add<countdown_clock>(app, time_to_decide, [this] { time_out(); });
   clock_->y = -20;
   listen<shop_close>([this](const shop_close&) { clock_->pause(false); });
 }
 
 void continue_popup::rewarded_video_callback() {
   if (disabled) return;
-  game.utils.logEvent("rewarded_video", "watched", "continue_game");
+  app.utils.logEvent("rewarded_video", "watched", "continue_game");
   watch_video->visible = false;
   continue_race();
 }
@@ -36,7 +36,7 @@ void continue_popup::on_close() {
 }
 
 bool continue_popup::is_affordable() const {
-  return game.stats.data.coins >= price;
+  return app.stats.data.coins >= price;
 }
 
 void continue_popup::buy() {

@@ -10,12 +10,12 @@ constexpr by_id<int, days_of_a_streak> rewards{10, 15, 20, 30, 40, 55, 70};
 }  // namespace
 
 daily_bonus_popup::daily_bonus_popup(game_interface& owner)
-    : popup(owner), today_(game.session.dailyRewardsCount.value_or(1)) {
+    : popup(owner), today_(app.session.dailyRewardsCount.value_or(1)) {
   open_popup();
   add_ui_image(*this, "daily_reward_bg", {410, 203});
   add_close_button({194, -90});
-  add_title(game.texts().daily_bonus, -60, 350);
-  add_label(*this, game.texts().reward_for_playing, {.at = {0, -32}, .max_width = 350});
+  add_title(app.texts().daily_bonus, -60, 350);
+  add_label(*this, app.texts().reward_for_playing, {.at = {0, -32}, .max_width = 350});
   for (int day = 1; day <= days_of_a_streak; ++day) add_day(day);
   add_touch_area([this](point touched) { collect(touched); });
 }
@@ -29,7 +29,7 @@ void daily_bonus_popup::add_day(int day) {
   add_ui_image(*box, "daily_reward_box", {50, 60});
   add_label(*box, fmt::format("+{}", rewards[day]), {.at = {0, -15}, .style = text_style::plain});
   add_label(
-      *box, fmt::format("{} {}", game.texts().day, day),
+      *box, fmt::format("{} {}", app.texts().day, day),
       {.at = {0, 40}, .style = text_style::title, .size = font_size::small_print, .max_width = 45});
   if (day == today_) add_ui_image(*box, "daily_reward_tick", {23, 23}, {17, 21});
 }
@@ -40,7 +40,7 @@ void daily_bonus_popup::collect(point touched) {
   if (point_in_circle(content_to_local(touched), button_close->position(), radius)) {
     button_close->press();
   } else {
-    game.sounds.buttonSound();
+    app.sounds.buttonSound();
     close_popup();
   }
 }

@@ -65,8 +65,8 @@ void framed_popup::add_small_print(std::string_view caption, const placed_number
 void framed_popup::offer_video(video_offer offer) {
   const bool continues = offer == video_offer::continue_race;
   const char* const hook_name = continues ? "continue_video" : "double_coins_video";
-  if (!game.tarvik_settings.enable_rewarded_video) return;
-  if (!game.lib_ads.is_video_ready(hook_name).ready) return;
+  if (!app.tarvik_settings.enable_rewarded_video) return;
+  if (!app.lib_ads.is_video_ready(hook_name).ready) return;
 
   add_ui_image(*watch_video, "watch_video_bg", {212, 51});
   add_ui_image(*watch_video, "watch_video_picture", {50, 38}, {57, 1});
@@ -90,7 +90,7 @@ void framed_popup::offer_video(video_offer offer) {
 void framed_popup::watch(const char* hook_name) {
   watching_ = true;
   on_video_asked();
-  if (!game.lib_ads.show_video(hook_name) && std::exchange(watching_, false)) on_video_over();
+  if (!app.lib_ads.show_video(hook_name) && std::exchange(watching_, false)) on_video_over();
 }
 
 }  // namespace zumbelo

@@ -5,8 +5,8 @@
 namespace zumbelo {
 
 game_over_popup::game_over_popup(game_interface& owner, int coins) : framed_popup(owner) {
-  game.utils.logEvent("game_progress", "game_over", game.level_label());
-  new_popup_frame({.title = game.texts().game_over, .coins = placed_number{{0, -12}, coins}});
+  app.utils.logEvent("game_progress", "game_over", app.level_label());
+  new_popup_frame({.title = app.texts().game_over, .coins = placed_number{{0, -12}, coins}});
   add_map_button({-27.5, 48});
   add_repeat_button({27.5, 48});
 }
@@ -17,7 +17,7 @@ void game_over_popup::on_close() {
 }
 
 void game_over_popup::on_map() {
-  if (game.lib_ads.show_interstitial("change_scene")) game.notifications_init_blocked = true;
+  if (app.lib_ads.show_interstitial("change_scene")) app.notifications_init_blocked = true;
 }
 
 }  // namespace zumbelo

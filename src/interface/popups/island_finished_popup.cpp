@@ -19,7 +19,7 @@ constexpr const char* sparkles_name = "cup_E";
 island_finished_popup::island_finished_popup(game_interface& owner) : popup(owner) {
   ui.show_coin_counter(false);
   for (int i = 0; i < background_layers; ++i) {
-    add_ui_image(*this, "cup_bg", {game.edges().width(), 360});
+    add_ui_image(*this, "cup_bg", {app.edges().width(), 360});
   }
   fireworks_ = add_group(content_centre * -1);
   add_cup();
@@ -55,7 +55,7 @@ ref<group> island_finished_popup::add_flag(group& parent, double side) {
   flag->rotation = 17 * side;
   flag->scale_x = -side;
   add_waving_flag(*flag, 1);
-  game.utils.show_coords(*flag);
+  app.utils.show_coords(*flag);
   return flag;
 }
 
@@ -96,12 +96,12 @@ void island_finished_popup::make_entrance() {
 }
 
 void island_finished_popup::launch_firework(int count) {
-  const double start_y = game.edges().bottom + platform.random().between(1, 100);
+  const double start_y = app.edges().bottom + platform.random().between(1, 100);
   ui.fireworks->fire_from_side(count, start_y, *fireworks_);
 }
 
 void island_finished_popup::fire_last_volley() {
-  game.sounds.buttonSound();
+  app.sounds.buttonSound();
   const auto fire = [this](int count) {
     launch_firework(count);
     if (count == last_volley) zoom_and_leave();

@@ -16,7 +16,7 @@ constexpr by_id<double, island_count> picture_y{-10, -15, -10, -10, -10, -15, -1
 island_unlocked_popup::island_unlocked_popup(game_interface& owner, int island)
     : popup(owner), island_(island) {
   open_popup();
-  add_wide_board(game.texts().new_island_unlocked, 220);
+  add_wide_board(app.texts().new_island_unlocked, 220);
 
   world_ = add_group({0, picture_y[island]});
   world_->set_scale(1.2);
@@ -31,7 +31,7 @@ island_unlocked_popup::island_unlocked_popup(game_interface& owner, int island)
 }
 
 void island_unlocked_popup::set_off() {
-  game.sounds.buttonSound();
+  app.sounds.buttonSound();
   ui.blocker->hold(*this);
   bounce(*world_, {.name = "transition",
                    .times = {150ms, 100ms, 100ms, 50ms, 50ms},

@@ -23,17 +23,17 @@ void open_level_after(stats_data& progress, int island, int level) {
 
 level_completed_popup::level_completed_popup(game_interface& owner, int coins)
     : framed_popup(owner), coins_(coins) {
-  game.utils.logEvent("game_progress", "finished", game.level_label());
-  game.utils.showRateDialog = true;
+  app.utils.logEvent("game_progress", "finished", app.level_label());
+  app.utils.showRateDialog = true;
   if (ui.fuel_bar) ui.fuel_bar->bounce(false);
 
-  new_popup_frame({.title = game.texts().level_completed,
+  new_popup_frame({.title = app.texts().level_completed,
                    .coins = placed_number{{0, -12}, coins},
                    .watch_video = video_offer::double_coins},
                   member(sound_families::level_completed, platform.random().between(1, 7)));
   button_forward_ =
       new_button({.name = button_kind::forward, .at = {0, 48}, .scale = 1.15, .action = [this] {
-                    forced_popup& pending = game.force_next_level_popup;
+                    forced_popup& pending = app.force_next_level_popup;
                     if (pending == forced_popup::none) pending = forced_popup::next_level;
                     move_on();
                   }});
@@ -41,13 +41,13 @@ level_completed_popup::level_completed_popup(game_interface& owner, int coins)
   record_progress();
   fireworks_ = after(500ms, [this] { launch_rockets(); });
   button_forward_->alpha = button_close->alpha = watch_video->alpha = 0;
-  buttons_shown_ = after(game.tarvik_settings.button_delay, [this] { show_buttons(); });
-  game.lib_ads.show_interstitial("change_scene");
+  buttons_shown_ = after(app.tarvik_settings.button_delay, [this] { show_buttons(); });
+  app.lib_ads.show_interstitial("change_scene");
 }
 
 void level_completed_popup::rewarded_video_callback() {
   if (std::exchange(doubled_, true)) return;
-  game.utils.logEvent("rewarded_video", "watched", "double_coins");
+  app.utils.logEvent("rewarded_video", "watched", "double_coins");
   pay_reward(coins_);
   watch_video->visible = false;
   coin_amount->set_content(std::to_string(coins_ * 2));
@@ -58,24 +58,24 @@ void level_completed_popup::on_destroy() {
 }
 
 void level_completed_popup::record_progress() {
-  const int island = game.island_id;
-  const int level = game.level_id;
-  level_state& played = game.stats.data.islands[island].levels[level];
+  const int island = app.island_id;
+  const int level = app.level_id;
+  level_state& played = app.stats.data.islands[island].levels[level];
   if (std::exchange(played, level_state::done) != level_state::done) {
-    game.utils.logEvent("levels_reached", fmt::format("island_{}", island), level);
+    app.utils.logEvent("levels_reached", fmt::format("island_{}", island), level);
     if (level == levels_per_island) {
       ui.set_win_screen();
-      game.force_next_level_popup = forced_popup::new_island;
+      app.force_next_level_popup = forced_popup::new_island;
     }
   }
-  open_level_after(game.stats.data, island, level);
-  game.stats.save();
+  open_level_after(app.stats.data, island, level);
+  app.stats.save();
 }
 
 void level_completed_popup::launch_rockets() {
   const auto launch = [this](int count) {
     // The cup has fireworks of its own, and hides these.
-    if (is_in_front()) ui.fireworks->fire_from_side(count, game.edges().bottom, *ui.fireworks);
+    if (is_in_front()) ui.fireworks->fire_from_side(count, app.edges().bottom, *ui.fireworks);
   };
   launch(1);
   fireworks_ = every(

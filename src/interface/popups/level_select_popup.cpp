@@ -11,7 +11,7 @@ constexpr point first_box{-82.5, -44};
 
 level_select_popup::level_select_popup(game_interface& owner, int island) : popup(owner) {
   open_popup();
-  add_wide_board(game.texts().levels, 160);
+  add_wide_board(app.texts().levels, 160);
   for (int level = 1; level <= levels_per_island; ++level) add_level(island, level);
 }
 
@@ -20,7 +20,7 @@ void level_select_popup::add_level(int island, int level) {
   const auto box = add_group(first_box + cell * spacing);
   add_ui_image(*box, "level_box", {46, 46});
 
-  const level_state state = game.stats.data.islands[island].levels[level];
+  const level_state state = app.stats.data.islands[island].levels[level];
   if (state == level_state::locked) {
     for (const char* picture : {"locker_shadow", "locker"}) add_ui_image(*box, picture, {30, 33});
     return;
@@ -30,7 +30,7 @@ void level_select_popup::add_level(int island, int level) {
 
   box->on_touch([this, island, level](const touch_event& touch) {
     if (touch.phase == touch_phase::began && take_click()) {
-      game.sounds.buttonSound();
+      app.sounds.buttonSound();
       ui.start_race(island, level);
     }
     return true;

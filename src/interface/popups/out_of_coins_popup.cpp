@@ -5,9 +5,9 @@
 namespace zumbelo {
 
 out_of_coins_popup::out_of_coins_popup(game_interface& owner, int price) : framed_popup(owner) {
-  new_popup_frame({.title = game.texts().out_of_coins});
+  new_popup_frame({.title = app.texts().out_of_coins});
   const auto button_map = add_map_button({-60, 10});
-  const auto link = add_label(*this, game.texts().earn_coins,
+  const auto link = add_label(*this, app.texts().earn_coins,
                               {.at = {-29, 10}, .max_width = 110, .left_aligned = true});
   link->on_touch([button_map](const touch_event&) {
     button_map->press();
@@ -15,7 +15,7 @@ out_of_coins_popup::out_of_coins_popup(game_interface& owner, int price) : frame
   });
 
   listen<shop_close>([this, price](const shop_close&) {
-    if (game.stats.data.coins >= price || !game.tarvik_settings.lockedItems) close_popup();
+    if (app.stats.data.coins >= price || !app.tarvik_settings.lockedItems) close_popup();
   });
 }
 

@@ -9,12 +9,12 @@
 
 namespace zumbelo {
 
-popup::popup(game_interface& owner) : game_object(owner.game), ui(owner) {
+popup::popup(game_interface& owner) : game_object(owner.app), ui(owner) {
   set_position(content_centre);
 }
 
 void popup::open_popup(sound_id sound) {
-  game.sounds.play_sound(sound);
+  app.sounds.play_sound(sound);
   platform.input().set_multitouch(false);
   ui.popups->show_dimmer(true);
   ui.show_coin_counter(true);
@@ -33,7 +33,7 @@ void popup::open_with(tween arrival) {
 
 void popup::close_popup(bool silent) {
   if (std::exchange(disabled, true)) return;
-  if (!silent) game.sounds.play_sound(sound_id::hide_popup);
+  if (!silent) app.sounds.play_sound(sound_id::hide_popup);
   ui.blocker->hold(*this);
   transition = tween_to({.time = fade_time, .scale = 0.75, .alpha = 0, .on_complete = [this] {
                            ui.popups->remove(*this);
@@ -86,7 +86,7 @@ void popup::add_touch_area(std::function<void(point)> on_first_touch) {
 
 void popup::pay_reward(int coins) {
   ui.coin_counter->add_coins(coins);
-  game.sounds.play_sound(sound_id::daily_popup_coins);
+  app.sounds.play_sound(sound_id::daily_popup_coins);
   platform.particles().start_emitter(reward_burst::coins);
 }
 

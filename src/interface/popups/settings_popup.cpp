@@ -5,14 +5,14 @@
 namespace zumbelo {
 
 settings_popup::settings_popup(game_interface& owner) : framed_popup(owner) {
-  new_popup_frame({.title = game.texts().settings});
-  add_caption(game.texts().music, -45);
-  add_switch(-11, game.session.music, [this](bool on) { game.sounds.toggleMusic(on); });
+  new_popup_frame({.title = app.texts().settings});
+  add_caption(app.texts().music, -45);
+  add_switch(-11, app.session.music, [this](bool on) { app.sounds.toggleMusic(on); });
 
-  if (!game.tarvik_settings.push_notifications) return;
-  if (!game.curr_lang) log_line("ERROR: no lang");
-  add_caption(game.texts().notifications_title, 31);
-  add_switch(66, game.session.notifications, [this](bool on) { switch_notifications(on); });
+  if (!app.tarvik_settings.push_notifications) return;
+  if (!app.curr_lang) log_line("ERROR: no lang");
+  add_caption(app.texts().notifications_title, 31);
+  add_switch(66, app.session.notifications, [this](bool on) { switch_notifications(on); });
 }
 
 void settings_popup::add_caption(const char* caption, double caption_y) {
@@ -30,7 +30,7 @@ void settings_popup::add_switch(double switch_y, bool on,
 
   control->on_touch([=, this](const touch_event& touch) {
     if (touch.phase != touch_phase::began) return true;
-    game.sounds.buttonSound();
+    app.sounds.buttonSound();
     std::swap(on_image->visible, off_image->visible);
     on_change(on_image->visible);
     return true;
@@ -38,12 +38,12 @@ void settings_popup::add_switch(double switch_y, bool on,
 }
 
 void settings_popup::switch_notifications(bool on) {
-  game.session.notifications = on;
-  game.utils.saveSession();
+  app.session.notifications = on;
+  app.utils.saveSession();
   if (on) {
-    game.lib_notification.register_notifications();
+    app.lib_notification.register_notifications();
   } else {
-    game.lib_notification.cancel_notifications();
+    app.lib_notification.cancel_notifications();
   }
 }
 

@@ -29,7 +29,7 @@ shop_popup::shop_popup(game_interface& owner) : popup(owner) {
   add_close_button(board_centre + point{197, -126}, 1);
   add_video_box();
 
-  box_->visible = game.tarvik_settings.enable_rewarded_video;
+  box_->visible = app.tarvik_settings.enable_rewarded_video;
   if (box_->visible) {
     listen<rewarded_video_event>([this](const rewarded_video_event& video) {
       if (video.action == rewarded_video_action::preload) update_video_button_state();
@@ -38,15 +38,15 @@ shop_popup::shop_popup(game_interface& owner) : popup(owner) {
 
   open_with({.time = fade_time, .scale = 0.75, .alpha = 0, .ease = easing::in_sine});
   update_video_button_state();
-  game.sounds.play_sound(sound_id::show_popup);
+  app.sounds.play_sound(sound_id::show_popup);
   ui.show_coin_counter(true);
 }
 
 void shop_popup::rewarded_video_callback() {
-  game.utils.logEvent("rewarded_video", "watched", "shop");
-  if (video_increase_ == first_video_coins) game.session.last_video_time = platform.clock().now();
-  game.session.video_reward_amount = further_video_coins;
-  game.utils.saveSession();
+  app.utils.logEvent("rewarded_video", "watched", "shop");
+  if (video_increase_ == first_video_coins) app.session.last_video_time = platform.clock().now();
+  app.session.video_reward_amount = further_video_coins;
+  app.utils.saveSession();
 
   ui.coin_counter->add_coins(video_increase_);
   set_video_increase(further_video_coins);
@@ -59,7 +59,7 @@ void shop_popup::on_destroy() {
 
 void shop_popup::add_background() {
   // Larger than the screen, so that it still covers it while the shop grows.
-  const extent size{game.edges().width() + 300, game.edges().height() + 300};
+  const extent size{app.edges().width() + 300, app.edges().height() + 300};
   add_ui_image(*this, "store_bg", size)->swallow_touches();
   const auto pattern = add_ui_image(*this, "pattenr-01", size);
   pattern->tile = extent{128, 128};
@@ -76,7 +76,7 @@ void shop_popup::add_video_box() {
   amount_icon_ = add_ui_image(*amount_line_, "store_coins", {25, 20}, {0, -1});
   add_label(*box_, "FREE",
             {.at = {1, 49}, .style = text_style::plain, .size = font_size::offer, .max_width = 70});
-  set_video_increase(next_video_coins(game.session, platform.clock().now()));
+  set_video_increase(next_video_coins(app.session, platform.clock().now()));
 
   box_->on_touch([this](const touch_event& touch) {
     if (touch.phase == touch_phase::began) press_video_box();
@@ -96,18 +96,18 @@ void shop_popup::press_video_box() {
   // It grows as it bounces, over the board's other pieces.
   box_->to_front();
   box_bouncing_ = true;
-  game.sounds.buttonSound();
+  app.sounds.buttonSound();
   press_bounce(*box_, [this] {
     box_bouncing_ = false;
     // Nobody would be left to pay the reward.
     if (disabled) return;
-    game.lib_ads.show_video(hook_name);
+    app.lib_ads.show_video(hook_name);
     update_video_button_state();
   });
 }
 
 void shop_popup::update_video_button_state() {
-  video_ready_ = game.lib_ads.is_video_ready(hook_name).ready;
+  video_ready_ = app.lib_ads.is_video_ready(hook_name).ready;
   set_greyed(*box_, !video_ready_);
 }
 

@@ -8,13 +8,13 @@ namespace zumbelo {
 
 unlock_popup::unlock_popup(game_interface& owner, unlock_request request)
     : framed_popup(owner), request_(std::move(request)) {
-  new_popup_frame({.title = game.texts().item_locked,
+  new_popup_frame({.title = app.texts().item_locked,
                    .coin_amount = placed_number{{32, -8}, request_.obj->price}});
   new_button({.name = button_kind::tick,
               .at = {0, 48},
               .action = [this] { buy(); },
               .on_press = [this] { return sparkle_if_affordable(); }});
-  add_item_preview(game, *this, request_, {80, 60})->set_position({-50.25, -11});
+  add_item_preview(app, *this, request_, {80, 60})->set_position({-50.25, -11});
 
   listen<shop_close>([this](const shop_close&) {
     if (listed_price() == 0) close_popup();
@@ -22,17 +22,17 @@ unlock_popup::unlock_popup(game_interface& owner, unlock_request request)
 }
 
 int& unlock_popup::listed_price() const {
-  return game.stats.data.prices.of(request_.name, request_.id);
+  return app.stats.data.prices.of(request_.name, request_.id);
 }
 
 bool unlock_popup::is_affordable() const {
-  return game.stats.data.coins >= request_.obj->price;
+  return app.stats.data.coins >= request_.obj->price;
 }
 
 bool unlock_popup::sparkle_if_affordable() {
   if (!is_affordable()) return false;
   platform.particles().start_emitter(reward_burst::item_unlocked);
-  game.sounds.play_sound(sound_id::sparkle);
+  app.sounds.play_sound(sound_id::sparkle);
   return true;
 }
 
@@ -47,8 +47,8 @@ void unlock_popup::buy() {
   ui.coin_counter->take_coins(item.price);
   item.set_price(0);
 
-  game.utils.logEvent("shopping", "unlock",
-                      fmt::format("{}{}", to_string(request_.name), request_.id));
+  app.utils.logEvent("shopping", "unlock",
+                     fmt::format("{}{}", to_string(request_.name), request_.id));
   close_popup();
   if (request_.callback) request_.callback();
 }

@@ -45,6 +45,15 @@ class group : public display_object {
   /// Changes as objects come and go: copy it before a loop that moves or destroys them.
   const std::vector<ref<display_object>>& children() const { return children_; }
   void destroy_children();
+  /// The frontmost child of that kind that has not been destroyed, else null.
+  template <class T>
+  T* frontmost() const {
+    for (auto each = children_.rbegin(); each != children_.rend(); ++each) {
+      auto* found = dynamic_cast<T*>(each->get());
+      if (found && !found->is_destroyed()) return found;
+    }
+    return nullptr;
+  }
 
   /// Applies the anchor to the children's bounds as one block; otherwise a group ignores it.
   bool anchor_children = false;

@@ -59,12 +59,13 @@ void clusters::add_bubbles(point anchor) {
 }
 
 void clusters::tidy_up() {
-  for (const auto& member : members_) {
-    if (member->is_destroyed() || member->x >= race_.chassis().x - 500) continue;
+  for (const auto& held : members_) {
+    const auto member = held.lock();
+    if (!member || member->x >= race_.chassis().x - 500) continue;
     race_.debug_log("remove old {}", kind_of(*member));
     member->destroy();
   }
-  std::erase_if(members_, [](const auto& member) { return member->is_destroyed(); });
+  std::erase_if(members_, [](const auto& member) { return member.is_stale(); });
 }
 
 std::string_view clusters::kind_of(const image& member) const {
@@ -75,7 +76,8 @@ ref<image> clusters::add_member(group& layer, std::string_view kind, double scal
   const element_variant& look = race_.random().pick(element_named(kind).variants);
   auto member = race_.add_item(race_.pool.pooled_image(layer, look.image, look.size, at));
   member->set_scale(scale);
-  return members_.emplace_back(std::move(member));
+  members_.emplace_back(member);
+  return member;
 }
 
 void clusters::add_balloon(point at) {
@@ -152,7 +154,7 @@ void clusters::drift(image& bubble, double anchor_y, milliseconds delay) {
 
 void clusters::pop(image& member, sound_family sounds, std::function<void()> then) {
   show_pop(member.position(), member.scale_x);
-  race_.game.sounds.play_sound(zumbelo::member(sounds, race_.random().between(1, 3)));
+  race_.app.sounds.play_sound(zumbelo::member(sounds, race_.random().between(1, 3)));
   member.transition = member.tween_to({.time = 100ms,
                                        .scale = 1.2 * member.scale_x,
                                        .alpha = 0,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/weak_ref.hpp"
 #include "race/race_base.hpp"
 
 namespace zumbelo {
@@ -33,7 +34,7 @@ class clusters {
   void show_pop(point at, double scale);
 
   race_base& race_;
-  std::vector<ref<image>> members_;
+  std::vector<weak_ref<image>> members_;
   double last_balloon_x_ = 0;
 };
 

@@ -9,7 +9,7 @@
 namespace zumbelo {
 
 hill::hill(const hill_services& services, int index, hill_record record, double start_x)
-    : base_object(services.race.game),
+    : base_object(services.race.app),
       type(record.type),
       shape(record, start_x),
       services_(services),
@@ -148,7 +148,7 @@ void hill::draw_obstacle(const scenery_record& item) {
 }
 
 void hill::add_scenery(const hill_record& record) {
-  if (!race_.game.generation_mode) race_.debug_log("Loading path from file");
+  if (!race_.app.generation_mode) race_.debug_log("Loading path from file");
   if (record.obstacle) draw_obstacle(*record.obstacle);
   if (record.balloons) services_.clusters.add_balloons(*record.balloons);
   if (record.bubbles) {

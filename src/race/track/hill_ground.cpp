@@ -23,7 +23,7 @@ constexpr double shown_margin = 8;
 hill_ground::hill_ground(race_base& race, const hill_shape& shape, bool has_solid_cliffs)
     : group(race.platform),
       race_(race),
-      bottom_(race.game.edges().bottom),
+      bottom_(race.app.edges().bottom),
       floors_layer_(add_group()),
       lips_(add<polygon_set>()),
       cliff_edges_(add_copies("path")),

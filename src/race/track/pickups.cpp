@@ -76,7 +76,7 @@ void pickups::take_back(const ticket& placed) {
 
 void pickups::pick_coin(const ref<pickup>& coin) {
   race_.debug_log("picked coin {}", ++race_.picked_coins);
-  race_.game.sounds.play_sound(sound_id::coin_pickup);
+  race_.app.sounds.play_sound(sound_id::coin_pickup);
   race_.interface->picked_coin_counter->add_coins(1);
   race_.car->face.set_animation(car_animation::pick_1);
 
@@ -99,7 +99,7 @@ void pickups::pick_gas(pickup& can) {
   can.visible = false;
   on_refuel();
   race_.car->face.set_animation(car_animation::pick_1);
-  race_.game.sounds.play_sound(sound_id::moto_refill);
+  race_.app.sounds.play_sound(sound_id::moto_refill);
 }
 
 void pickups::bank(const ref<pickup>& coin) {

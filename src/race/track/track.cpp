@@ -18,8 +18,8 @@ point beyond_gap(const hill_shape& shape) {
 
 race_track::race_track(hill_services services, level_file records)
     : services_(std::move(services)), race_(services_.race), records_(std::move(records)) {
-  if (const auto& seed_for = race_.game.generation_mode) {
-    generator_.emplace(race_.island, race_.definition, race_.game.edges(),
+  if (const auto& seed_for = race_.app.generation_mode) {
+    generator_.emplace(race_.island, race_.definition, race_.app.edges(),
                        seed_for(race_.island, race_.level), race_.debug_lines());
   }
   add_arch(start_arch_x);
@@ -58,7 +58,7 @@ bool race_track::create_hill(bool is_at_start) {
 }
 
 void race_track::stream() {
-  const bounds& edges = race_.game.edges();
+  const bounds& edges = race_.app.edges();
   // The last hill stays, so that a car that has driven off the end has somewhere to go on from.
   while (hills_.size() > 1 && last_marker_on_screen(*hills_.front()) < edges.left - 250) {
     race_.debug_log("Path remove");
@@ -73,7 +73,7 @@ double race_track::last_marker_on_screen(const hill& checked) const {
 }
 
 double race_track::solid_below() const {
-  const bounds& edges = race_.game.edges();
+  const bounds& edges = race_.app.edges();
   const auto on_screen = [this](double x) { return race_.layer.screen_x(x); };
   const bool ends_in_view = on_screen(hills_.front()->shape.start_x()) > edges.left ||
                             on_screen(hill_offset_) < edges.right;
@@ -95,7 +95,7 @@ std::optional<point> race_track::rescue_point(point car_at) const {
         car_at.x >= each->shape.marker_x(1) && car_at.x <= beyond_gap(each->shape).x;
     if (each->type == hill_type::jump && is_near_gap) return beyond_gap(each->shape);
   }
-  if (car_at.y <= race_.game.edges().bottom) return {};
+  if (car_at.y <= race_.app.edges().bottom) return {};
 
   const double x = std::max(hills_.front()->shape.start_x() + 100,
                             std::min(car_at.x, hills_.back()->shape.end_x() - 100));
