@@ -34,22 +34,22 @@ void lib_ads::load() {
 }
 
 bool lib_ads::show_interstitial(std::string_view hook_name, bool force, bool disable_panel) {
-  return core_ && core_->interstitials.show_interstitial(hook_name, force, disable_panel);
+  return core_ && core_->interstitials().show_interstitial(hook_name, force, disable_panel);
 }
 
 video_readiness lib_ads::is_video_ready(std::string_view hook_name, bool check_only) {
   if (!core_) return {};
-  if (core_->simulated.is_loaded()) {
-    const bool ready = core_->simulated.rewarded_video_ready();
+  if (core_->simulated().is_loaded()) {
+    const bool ready = core_->simulated().rewarded_video_ready();
     return {ready, ready ? video_reason::ready : video_reason::no_fill};
   }
-  return core_->videos.is_video_ready(hook_name, check_only);
+  return core_->videos().is_video_ready(hook_name, check_only);
 }
 
 bool lib_ads::show_video(std::string_view hook_name) {
   if (!core_) return false;
-  if (!core_->simulated.is_loaded()) return core_->videos.show_video(hook_name);
-  core_->simulated.show_fake_ad(ad_type::rewarded_video);
+  if (!core_->simulated().is_loaded()) return core_->videos().show_video(hook_name);
+  core_->simulated().show_fake_ad(ad_type::rewarded_video);
   return true;
 }
 

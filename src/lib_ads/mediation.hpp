@@ -53,27 +53,26 @@ class mediation {
   /// Hides the banner and the panel and raises the curtain.
   void make_way_for_ad();
   std::int64_t now() const;
-  std::array<unit_player*, 4> units() { return {&banners, &interstitials, &videos, &panels}; }
+  std::array<unit_player*, 4> units() { return {&banners_, &interstitials_, &videos_, &panels_}; }
 
-  context& game;
+  // Its parts, which the units share; the debug panel and tests reach them the same way.
+  context& game() const { return game_; }
   /// Every link that a child can reach in an ad goes through it.
-  parental_gate& link_gate;
-
-  lib_ads_utils utils{game};
-  ad_timings timings{game.tarvik_settings};
-  lib_ads_data data{game};
-  settings_source source{game, data, [this] { on_settings_updated(); }};
-  simulated_ads simulated{utils};
-  provider_pool providers{game.platform, [this](auto key) { return make_provider(key); }};
-
-  time_gate gate{*this};
-  loading_curtain curtain{game};
-  ad_milestones milestones{game, data};
-  ad_audio audio{game};
-  interstitial_unit interstitials{*this};
-  video_unit videos{*this};
-  banner_unit banners{*this};
-  panel_unit panels{*this};
+  parental_gate& link_gate() const { return link_gate_; }
+  lib_ads_utils& utils() { return utils_; }
+  ad_timings& timings() { return timings_; }
+  lib_ads_data& data() { return data_; }
+  settings_source& source() { return source_; }
+  simulated_ads& simulated() { return simulated_; }
+  provider_pool& providers() { return providers_; }
+  time_gate& gate() { return gate_; }
+  loading_curtain& curtain() { return curtain_; }
+  ad_milestones& milestones() { return milestones_; }
+  ad_audio& audio() { return audio_; }
+  interstitial_unit& interstitials() { return interstitials_; }
+  video_unit& videos() { return videos_; }
+  banner_unit& banners() { return banners_; }
+  panel_unit& panels() { return panels_; }
 
  private:
   void on_settings_updated();
@@ -90,13 +89,33 @@ class mediation {
   void cancel_timers();
   void raise(const lib_ads_v2_event& event);
 
+  context& game_;
+  parental_gate& link_gate_;
+
+  // Each part is made with those above it, so the order matters.
+  lib_ads_utils utils_{game_};
+  ad_timings timings_{game_.tarvik_settings};
+  lib_ads_data data_{game_};
+  settings_source source_{game_, data_, [this] { on_settings_updated(); }};
+  simulated_ads simulated_{utils_};
+  provider_pool providers_{game_.platform, [this](auto key) { return make_provider(key); }};
+
+  time_gate gate_{*this};
+  loading_curtain curtain_{game_};
+  ad_milestones milestones_{game_, data_};
+  ad_audio audio_{game_};
+  interstitial_unit interstitials_{*this};
+  video_unit videos_{*this};
+  banner_unit banners_{*this};
+  panel_unit panels_{*this};
+
   provider_keys provider_map_;
-  helper_plugins helpers_{utils};
+  helper_plugins helpers_{utils_};
   bool initialized_ = false;
   bool skip_simulator_check_ = false;
   bool configured_ = false;
   std::int64_t last_suspended_ = 0;
-  scope tasks_{game.platform};
+  scope tasks_{game_.platform};
   slot autoinit_timer_;
 };
 

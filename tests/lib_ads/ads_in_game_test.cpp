@@ -148,10 +148,10 @@ TEST(ads_by_build, builds_without_ads_ask_neither_server_nor_plugin) {
 
 TEST(simulated_ads, can_answer_the_game_in_the_mediations_place_in_a_debug_build) {
   const installation home;
-  EXPECT_FALSE(test_game{}.game().lib_ads.core()->simulated.load_simulated_ads(true));
+  EXPECT_FALSE(test_game{}.game().lib_ads.core()->simulated().load_simulated_ads(true));
 
   game_with_ads game{home, {"--debug"}};
-  simulated_ads& simulated = game.game().lib_ads.core()->simulated;
+  simulated_ads& simulated = game.game().lib_ads.core()->simulated();
   simulated.load_simulated_ads();
   EXPECT_FALSE(simulated.is_loaded());
   simulated.load_simulated_ads(true);

@@ -86,9 +86,9 @@ void ads_rig::load(const json& document) {
 void ads_rig::load_scripted(const json& document) {
   load(document);
   for (const char* key : {"tarvik", "admob", "kidoz", "vungle"}) {
-    auto adapter = std::make_unique<scripted_provider>(core->utils, key, calls);
+    auto adapter = std::make_unique<scripted_provider>(core->utils(), key, calls);
     scripted[key] = adapter.get();
-    core->providers.supply(std::move(adapter));
+    core->providers().supply(std::move(adapter));
   }
 }
 

@@ -389,11 +389,11 @@ TEST_P(every_network, serves_through_the_mediation_on_the_stores_that_have_its_p
       EXPECT_EQ(take_journal(rig.platform, "plugin").back()["plugin"], expected.plugin);
     }
     for (int round = 0; round < 2; ++round) {
-      EXPECT_EQ(rig.core->interstitials.show_interstitial("change_scene", true), serves);
+      EXPECT_EQ(rig.core->interstitials().show_interstitial("change_scene", true), serves);
       EXPECT_EQ(rig.find_text("<= " + expected.key + " =>").has_value(), serves);
       rig.wait(6s);
-      EXPECT_EQ(rig.core->videos.is_video_ready().ready, rewards);
-      rig.core->videos.show_video();
+      EXPECT_EQ(rig.core->videos().is_video_ready().ready, rewards);
+      rig.core->videos().show_video();
       rig.wait(4s);
     }
     EXPECT_EQ(rig.rewards, std::vector(rewards ? 2 : 0, true));

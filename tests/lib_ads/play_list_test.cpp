@@ -23,8 +23,8 @@ json interstitial(std::string_view provider, const json& more = json::object()) 
 
 /// Shows and closes an interstitial, and answers whose it was.
 std::string play_interstitial(ads_rig& rig) {
-  if (!rig.core->interstitials.show_interstitial("change_scene", true)) return "none";
-  const std::string provider = *rig.core->interstitials.road_map.last_provider_shown;
+  if (!rig.core->interstitials().show_interstitial("change_scene", true)) return "none";
+  const std::string provider = *rig.core->interstitials().road_map.last_provider_shown;
   rig.scripted[provider]->say(ad_unit::interstitial, displayed);
   rig.scripted[provider]->say(ad_unit::interstitial, closed);
   rig.wait(2100ms);
@@ -32,7 +32,7 @@ std::string play_interstitial(ads_rig& rig) {
 }
 
 void play_video(ads_rig& rig, std::string_view placement) {
-  rig.core->videos.show_video(placement);
+  rig.core->videos().show_video(placement);
   rig.scripted["admob"]->say(ad_unit::video, displayed);
   rig.scripted["admob"]->say(ad_unit::video, playback_ended, true);
   rig.wait(300ms);
@@ -95,7 +95,7 @@ TEST(interstitials, keep_to_their_placements_and_the_time_gate) {
   for (const bool at_once : {false, true}) {
     ads_rig rig;
     rig.load_scripted(document_of({interstitial("admob", {{"s", at_once ? "1" : "0"}})}));
-    interstitial_unit& ads = rig.core->interstitials;
+    interstitial_unit& ads = rig.core->interstitials();
     rig.warm_up();
     rig.pass_time(10min);
     EXPECT_FALSE(ads.show_interstitial("play_button"));
@@ -123,7 +123,7 @@ TEST(interstitials, rest_a_hook_without_fill_and_ignore_answers_nobody_waits_for
   rig.wait(2s);
   EXPECT_THAT(take(rig.calls), ElementsAre("load admob"));
   rig.scripted["kidoz"]->say(ad_unit::interstitial, preload, true);
-  EXPECT_FALSE(rig.core->interstitials.is_interstitial_available());
+  EXPECT_FALSE(rig.core->interstitials().is_interstitial_available());
   admob.say(ad_unit::interstitial, preload, true);
   EXPECT_EQ(play_interstitial(rig), "admob");
 
@@ -137,7 +137,7 @@ TEST(interstitials, a_pass_ends_when_the_turn_moves_to_a_resting_house_ad_midway
   rig.load_scripted(document_of({interstitial("admob"), interstitial("tarvik")}));
   rig.scripted["admob"]->fills.reset();
   rig.warm_up();
-  play_list& list = rig.core->interstitials.road_map;
+  play_list& list = rig.core->interstitials().road_map;
   list.hooks[1].last_try = rig.core->now();
   rig.scripted["admob"]->say(ad_unit::interstitial, displayed);
   rig.scripted["admob"]->say(ad_unit::interstitial, preload, false);
@@ -151,7 +151,7 @@ TEST(rewarded_videos, keep_each_placement_within_its_limits) {
                            "off": {"shows_per_day": 0}, "odd": 3})";
   rig.load_scripted(document_of({hook_of("admob", "rewarded_video", {{"par", limits}})}));
   const auto reason = [&](const char* name) {
-    return to_string(rig.core->videos.is_video_ready(name));
+    return to_string(rig.core->videos().is_video_ready(name));
   };
   EXPECT_EQ(reason("shop"), "not_initialized");
   rig.warm_up();
@@ -187,14 +187,14 @@ TEST(rewarded_videos, report_a_reward_once_and_reload_however_they_end) {
   rig.warm_up();
   for (const auto& [events, rewards, shows] : cases) {
     rig.scripted["admob"]->shows_video = shows;
-    EXPECT_TRUE(rig.core->videos.show_video());
-    EXPECT_EQ(to_string(rig.core->videos.is_video_ready()), "bad_hook_settings_0");
+    EXPECT_TRUE(rig.core->videos().show_video());
+    EXPECT_EQ(to_string(rig.core->videos().is_video_ready()), "bad_hook_settings_0");
     for (const auto& [action, success] : events) {
       rig.scripted["admob"]->say(ad_unit::video, action, success);
     }
     EXPECT_EQ(std::exchange(rig.rewards, {}), rewards);
     rig.wait(300ms);
-    EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+    EXPECT_TRUE(rig.core->videos().is_video_ready().ready);
   }
 }
 
@@ -205,12 +205,12 @@ TEST(rewarded_videos, go_on_to_the_next_network_after_a_video_left_early_on_any)
     rig.load(
         document_of({hook_of(network, "rewarded_video"), hook_of("unityads", "rewarded_video")}));
     rig.warm_up();
-    ASSERT_TRUE(rig.core->videos.show_video());
+    ASSERT_TRUE(rig.core->videos().show_video());
     rig.wait(1s);
     rig.tap(rig.find_text("X").value());
     rig.wait(1s);
     EXPECT_EQ(rig.rewards, std::vector{false});
-    EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+    EXPECT_TRUE(rig.core->videos().is_video_ready().ready);
   }
 }
 
@@ -220,11 +220,11 @@ TEST(rewarded_videos, one_that_has_expired_is_loaded_again_once_when_asked_for) 
   rig.warm_up();
   take(rig.calls);
   rig.scripted["admob"]->video_ready = false;
-  EXPECT_EQ(to_string(rig.core->videos.check_is_video_ready("")), "no_fill");
+  EXPECT_EQ(to_string(rig.core->videos().check_is_video_ready("")), "no_fill");
   rig.wait(2s);
   EXPECT_THAT(rig.calls, ElementsAre());
   for (int asked = 0; asked < 2; ++asked) {
-    rig.core->videos.is_video_ready();
+    rig.core->videos().is_video_ready();
     rig.wait(600ms);
   }
   EXPECT_THAT(rig.calls, ElementsAre("load admob"));
@@ -255,9 +255,9 @@ TEST(panels, stay_hidden_until_asked_for_and_once_after_the_menus_interstitial) 
   rig.load_scripted(document_of({hook_of("kidoz", "panel"), interstitial("admob")}));
   rig.warm_up();
   EXPECT_THAT(take(rig.calls), ElementsAre("load kidoz", "load admob"));
-  rig.core->interstitials.show_interstitial("change_scene", true, true);
-  EXPECT_FALSE(rig.core->panels.show_panel());
-  EXPECT_TRUE(rig.core->panels.show_panel());
+  rig.core->interstitials().show_interstitial("change_scene", true, true);
+  EXPECT_FALSE(rig.core->panels().show_panel());
+  EXPECT_TRUE(rig.core->panels().show_panel());
   EXPECT_THAT(rig.calls, ElementsAre("show admob", "show kidoz"));
 }
 
@@ -286,7 +286,7 @@ TEST(house_banner, takes_only_a_plain_name_and_a_whole_picture) {
     server.serve("/velmora_games/banners/" + file, {.body = png.value(), .cut_short = !each.whole});
     rig.load_scripted(document_of({hook_of("admob", "banner")}));
     rig.scripted["admob"]->fills.reset();
-    rig.core->banners.tarvik_banner_disabled = false;
+    rig.core->banners().tarvik_banner_disabled = false;
     rig.wait(1100ms);
     rig.settle();
 
@@ -312,8 +312,8 @@ TEST(loading_curtain, ends_by_a_late_touch_by_the_ads_end_or_by_itself) {
   ads_rig rig{{.overrides = {{"show_ad_loading_screen", "true"}}}};
   rig.load_scripted(document_of({interstitial("admob")}));
   rig.warm_up();
-  loading_curtain& curtain = rig.core->curtain;
-  rig.core->interstitials.show_interstitial("change_scene", true);
+  loading_curtain& curtain = rig.core->curtain();
+  rig.core->interstitials().show_interstitial("change_scene", true);
   rig.wait(300ms);
   rig.tap(content_centre);
   EXPECT_TRUE(curtain.is_up());
@@ -367,7 +367,7 @@ TEST(mediation_debug, parameters_need_a_debug_build_and_the_panel_works_the_core
     test(*rig.core, {240, -150});
     rig.warm_up();
     int changes = 1;
-    while (changes < 9 && !rig.core->interstitials.change_scene("change_scene")) ++changes;
+    while (changes < 9 && !rig.core->interstitials().change_scene("change_scene")) ++changes;
     EXPECT_EQ(changes, debug ? 2 : 7);
 
     rig.tap(rig.find_text("Show video").value());

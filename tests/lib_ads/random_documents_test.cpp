@@ -20,8 +20,8 @@ class mischief {
     rig_.game.utils.saveTable({{"shop", odd_value()}, {"ads_counter", odd_value()}},
                               "lib_ads_data.json");
     rig_.load_scripted(document());
-    for (auto& [unit, time] : rig_.core->timings.PRELOAD_AFTER_TIME) time = 0ms;
-    rig_.core->timings.LOOP_RETRY_TIME = 100ms;
+    for (auto& [unit, time] : rig_.core->timings().PRELOAD_AFTER_TIME) time = 0ms;
+    rig_.core->timings().LOOP_RETRY_TIME = 100ms;
     rig_.core->init();
     rig_.wait(milliseconds{random_.between(2500, 3500)});
     for (int i = 0; i < 60; ++i) act();
@@ -65,13 +65,13 @@ class mischief {
         answer,
         [&] { adapter.fills = random_.coin_toss(); },
         [&] { adapter.fills.reset(); },
-        [&] { core.interstitials.show_interstitial("change_scene", random_.coin_toss()); },
-        [&] { core.interstitials.preload_interstitial(); },
-        [&] { core.interstitials.set_xp_counted_mode(random_.between(0, 3) > 0); },
-        [&] { core.videos.is_video_ready("shop"); },
-        [&] { core.videos.show_video("shop"); },
-        [&] { core.banners.show_banner(random_.coin_toss()); },
-        [&] { core.panels.show_panel(); },
+        [&] { core.interstitials().show_interstitial("change_scene", random_.coin_toss()); },
+        [&] { core.interstitials().preload_interstitial(); },
+        [&] { core.interstitials().set_xp_counted_mode(random_.between(0, 3) > 0); },
+        [&] { core.videos().is_video_ready("shop"); },
+        [&] { core.videos().show_video("shop"); },
+        [&] { core.banners().show_banner(random_.coin_toss()); },
+        [&] { core.panels().show_panel(); },
         [&] { rig_.pass_time(std::chrono::seconds{random_.between(-30, 90)}); },
         [&] { rig_.wait(milliseconds{random_.between(0, 1200)}); }};
     random_.pick(actions)();

@@ -83,13 +83,13 @@ TEST(ads_settings, a_valid_download_is_used_cached_and_not_asked_for_again_until
             fmt::format("{}?app=mirtovan&store=play&version=8&app_version=1.29"
                         "&app_version_string={}&build=1&api=34&as=0",
                         settings_path, rig.platform.options().app_version));
-  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "kidoz");
+  EXPECT_EQ(rig.core->videos().road_map.hooks.at(0).provider, "kidoz");
   EXPECT_EQ(rig.game.utils.loadTable("lib_ads_settings.json")["s"]["play"][0]["pr"], 4);
 
   rig.pass_time(5h + 59min);
   start_run(rig);
   EXPECT_EQ(server.requests().size(), 1u);
-  EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "kidoz");
+  EXPECT_EQ(rig.core->videos().road_map.hooks.at(0).provider, "kidoz");
   rig.pass_time(1min);
   start_run(rig);
   EXPECT_EQ(server.requests().at(1).query.at("version"), "21");
@@ -105,7 +105,7 @@ TEST(ads_settings, a_bad_reply_leaves_the_default_and_only_a_network_error_is_re
     server.serve(settings_path, reply);
     ads_rig rig{served_by(server)};
     start_run(rig);
-    EXPECT_EQ(rig.core->videos.road_map.hooks.at(0).provider, "admob");
+    EXPECT_EQ(rig.core->videos().road_map.hooks.at(0).provider, "admob");
     EXPECT_FALSE(rig.game.utils.fileExists("lib_ads_settings.json"));
     start_run(rig);
     EXPECT_EQ(server.requests().size(), requests) << reply.body;
@@ -163,8 +163,8 @@ TEST(ads_start, spreads_the_adapters_and_waits_for_the_last) {
        hook_of("vungle", "unknown", {{"sid", "A"}}),
        hook_of("vungle", "interstitial", {{"sid", "B"}})}));
   rig.wait(2500ms);
-  EXPECT_TRUE(rig.core->providers.ready("kidoz"));
-  EXPECT_FALSE(rig.core->providers.ready("vungle"));
+  EXPECT_TRUE(rig.core->providers().ready("kidoz"));
+  EXPECT_FALSE(rig.core->providers().ready("vungle"));
   rig.wait(5400ms);
   EXPECT_EQ(rig.scripted["admob"]->started_with.sid, "app");
   EXPECT_THAT(rig.scripted["vungle"]->started_with.all_sids, ElementsAre("A", "B"));
@@ -185,10 +185,10 @@ TEST(ads_start, begins_afresh_only_after_more_than_an_hour_away) {
     rig.pass_time(away);
     rig.platform.input().post(system_event{system_event_type::resume});
     rig.platform.step();
-    EXPECT_EQ(rig.core->videos.is_video_ready().ready, ready);
+    EXPECT_EQ(rig.core->videos().is_video_ready().ready, ready);
   }
   rig.warm_up();
-  EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+  EXPECT_TRUE(rig.core->videos().is_video_ready().ready);
 }
 
 TEST(ads_start, replaces_an_old_advertising_id_once_and_waits_for_ad_quality) {
@@ -200,11 +200,11 @@ TEST(ads_start, replaces_an_old_advertising_id_once_and_waits_for_ad_quality) {
   EXPECT_EQ(first["uuid"], true);
   EXPECT_THAT(*as_text(first["adid"]), testing::MatchesRegex("[0-9a-f-]{36}"));
   EXPECT_THAT(rig.plugin_calls(), testing::Contains("init({})"));
-  EXPECT_TRUE(rig.core->videos.is_video_ready().ready);
+  EXPECT_TRUE(rig.core->videos().is_video_ready().ready);
 
   rig.load();
   rig.warm_up();
-  EXPECT_EQ(rig.core->utils.ADID, as_text(first["adid"]));
+  EXPECT_EQ(rig.core->utils().ADID, as_text(first["adid"]));
 }
 
 TEST(ads_start, removing_ads_leaves_only_the_videos_of_rewarded_only_mode) {
@@ -217,8 +217,8 @@ TEST(ads_start, removing_ads_leaves_only_the_videos_of_rewarded_only_mode) {
     EXPECT_TRUE(rig.game.tarvik_settings.showAds) << "the build's setting stays as it was made";
     EXPECT_FALSE(rig.game.switched.showAds) << "what the rest of the game asks is switched off";
     rig.warm_up();
-    EXPECT_FALSE(rig.core->interstitials.show_interstitial("change_scene", true));
-    EXPECT_EQ(rig.core->videos.is_video_ready().ready, rewarded_only);
+    EXPECT_FALSE(rig.core->interstitials().show_interstitial("change_scene", true));
+    EXPECT_EQ(rig.core->videos().is_video_ready().ready, rewarded_only);
   }
 }
 

@@ -9,7 +9,7 @@ namespace zumbelo {
 banner_unit::banner_unit(mediation& owner)
     : uncapped_unit(owner, ad_unit::banner),
       tarvik_banner_disabled(game.tarvik_settings.tarvik_banner_disabled),
-      tarvik_banner_(game, owner.data, owner.link_gate) {
+      tarvik_banner_(game, owner.data(), owner.link_gate()) {
   tasks.listen<privacy_notice_event>([this](privacy_notice_event notice) {
     keep_banner_hidden = notice.shown;
     show_admob_banner(!notice.shown);
@@ -64,11 +64,11 @@ void banner_unit::on_event(const unit_event& event) {
   }
   show_tarvik_banner(false);
   tarvik_banner_disabled = true;
-  core.timings.PRELOAD_AFTER_TIME[unit] = 5s;
+  core.timings().PRELOAD_AFTER_TIME[unit] = 5s;
 }
 
 void banner_unit::on_pass_failed() {
-  set_preload_timer(core.timings.LOOP_RETRY_TIME);
+  set_preload_timer(core.timings().LOOP_RETRY_TIME);
 }
 
 void banner_unit::show_border() {

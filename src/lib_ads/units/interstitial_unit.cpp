@@ -25,13 +25,13 @@ bool interstitial_unit::show_interstitial(std::string_view hook_name, bool force
     return false;
   }
   const hook entry = *road_map.current();
-  if (!force && !core.gate.should_show_interstitial(entry)) return false;
+  if (!force && !core.gate().should_show_interstitial(entry)) return false;
   provider_lib* adapter = adapter_for(entry);
   if (!adapter) return false;
 
   road_map.count_show();
   core.make_way_for_ad();
-  core.panels.panel_disabled_on_next_show = disable_panel_next_show;
+  core.panels().panel_disabled_on_next_show = disable_panel_next_show;
   if (entry.ty == ad_type::interstitial_video) {
     adapter->show_video(entry);
   } else {
@@ -54,7 +54,7 @@ bool interstitial_unit::change_scene(std::string_view hook_name) {
     run_pass();
     return false;
   }
-  if (!core.gate.should_show_interstitial(*entry)) return false;
+  if (!core.gate().should_show_interstitial(*entry)) return false;
   change_scene_counter_ = 0;
   show_interstitial(hook_name, true);
   return true;
@@ -134,16 +134,16 @@ void interstitial_unit::on_preload(const unit_event& event) {
 
 void interstitial_unit::on_displayed(const unit_event& event) {
   if (event.provider == house_provider) return;
-  core.audio.pause();
+  core.audio().pause();
   if (keeps_turns()) ++xp_position_counter_;
-  core.milestones.log_ads_displayed();
+  core.milestones().log_ads_displayed();
 }
 
 void interstitial_unit::on_closed() {
-  core.gate.stamp();
-  core.banners.come_back();
-  set_preload_timer(core.timings.PRELOAD_DELAY[unit]);
-  core.audio.resume();
+  core.gate().stamp();
+  core.banners().come_back();
+  set_preload_timer(core.timings().PRELOAD_DELAY[unit]);
+  core.audio().resume();
   game.platform.events().dispatch(interstitialClose{});
 }
 

@@ -10,7 +10,7 @@ void uncapped_unit::load(bool next) {
 
 void uncapped_unit::tell_adapters(void (provider_lib::*function)(const hook&)) {
   for (const hook& entry : road_map.hooks) {
-    provider_lib* adapter = core.providers.find(entry.provider);
+    provider_lib* adapter = core.providers().find(entry.provider);
     if (adapter && adapter->offers(*entry.ty)) (adapter->*function)(entry);
   }
 }
@@ -28,7 +28,7 @@ bool uncapped_unit::step() {
 
 bool uncapped_unit::load_if_usable() {
   const listed_hook* entry = road_map.current();
-  if (!entry || !is_rested(*entry) || !core.providers.ready(entry->provider)) return false;
+  if (!entry || !is_rested(*entry) || !core.providers().ready(entry->provider)) return false;
   load_current();
   return true;
 }

@@ -23,7 +23,7 @@ void load(provider_lib& adapter, const hook& entry) {
 }  // namespace
 
 unit_player::unit_player(mediation& owner, ad_unit which)
-    : unit(which), core(owner), game(owner.game), tasks(game.platform) {
+    : unit(which), core(owner), game(owner.game()), tasks(game.platform) {
   tasks.listen<unit_event>([this](const unit_event& event) {
     if (event.unit == unit && !road_map.hooks.empty()) on_event(event);
   });
@@ -62,11 +62,11 @@ void unit_player::run_pass() {
 
 bool unit_player::is_rested(const listed_hook& entry) const {
   return entry.success || !entry.last_try ||
-         core.now() - *entry.last_try >= core.timings.NO_FILL_RETRY_TIME.count();
+         core.now() - *entry.last_try >= core.timings().NO_FILL_RETRY_TIME.count();
 }
 
 provider_lib* unit_player::adapter_for(const hook& entry) const {
-  provider_lib* adapter = core.providers.ready(entry.provider);
+  provider_lib* adapter = core.providers().ready(entry.provider);
   return adapter && adapter->offers(*entry.ty) ? adapter : nullptr;
 }
 
@@ -97,7 +97,7 @@ bool unit_player::accept_answer(const unit_event& event) {
 bool unit_player::try_current() {
   const listed_hook& entry = *road_map.current();
   if (entry.is_capped() || !is_rested(entry) || road_map.skip_repeat()) return false;
-  if (!core.providers.ready(entry.provider)) return false;
+  if (!core.providers().ready(entry.provider)) return false;
   load_current();
   return true;
 }
@@ -105,7 +105,7 @@ bool unit_player::try_current() {
 void unit_player::restart_cycle() {
   const bool capped = road_map.any_capped();
   road_map.reset_road_map();
-  set_preload_timer(capped ? core.timings.PRELOAD_DELAY[unit] : core.timings.LOOP_RETRY_TIME);
+  set_preload_timer(capped ? core.timings().PRELOAD_DELAY[unit] : core.timings().LOOP_RETRY_TIME);
 }
 
 }  // namespace zumbelo

@@ -10,7 +10,7 @@ video_readiness video_unit::is_video_ready(std::string_view hook_name, bool chec
   if (!can_serve()) return {};
   const listed_hook* entry = road_map.current();
   if (!entry) return {false, bad_hook_settings, road_map.counter};
-  if (!core.providers.ready(entry->provider)) return {false, bad_provider};
+  if (!core.providers().ready(entry->provider)) return {false, bad_provider};
   provider_lib* adapter = adapter_for(*entry);
   if (!adapter) return {false, missing_check_function};
 
@@ -31,7 +31,7 @@ std::optional<video_reason> video_unit::limit_reached(const hook& entry,
     return limit && *limit <= count;
   };
   if (reached(per_day, 0) || reached(per_hour, 0)) return video_reason::hookname_disabled;
-  const recent_shows shows = core.data.count_shows(hook_name);
+  const recent_shows shows = core.data().count_shows(hook_name);
   if (reached(per_hour, shows.hour)) return video_reason::hour_cap_reached;
   if (reached(per_day, shows.day)) return video_reason::day_cap_reached;
   return std::nullopt;
@@ -45,7 +45,7 @@ bool video_unit::show_video(std::string_view hook_name) {
   if (!adapter) return false;
 
   road_map.count_show();
-  if (!hook_name.empty()) core.data.record_show(hook_name);
+  if (!hook_name.empty()) core.data().record_show(hook_name);
   core.make_way_for_ad();
   // A network that has lost its video since it said it had one tells nobody, and the list would
   // wait for the end of a video that never began.
@@ -69,18 +69,18 @@ void video_unit::on_event(const unit_event& event) {
     case unit_action::preload:
       return on_preload(event);
     case unit_action::displayed:
-      core.audio.pause();
+      core.audio().pause();
       rewarded_video_success_ = false;
-      return core.milestones.log_ads_displayed();
+      return core.milestones().log_ads_displayed();
     case unit_action::playback_ended:
-      core.gate.stamp();
-      core.gate.was_tried_before = true;
+      core.gate().stamp();
+      core.gate().was_tried_before = true;
       rewarded_video_success_ = event.success;
       end_playback(event.success);
-      return core.audio.resume();
+      return core.audio().resume();
     case unit_action::closed:
       if (!std::exchange(rewarded_video_success_, false)) end_playback(false);
-      return core.audio.resume();
+      return core.audio().resume();
     case unit_action::show:
     case unit_action::clicked:
     case unit_action::is_loaded:
@@ -100,11 +100,11 @@ void video_unit::end_playback(bool rewarded) {
   game.platform.events().dispatch(
       rewarded_video_event{rewarded_video_action::playback_ended, rewarded});
   load_next_soon();
-  core.banners.come_back();
+  core.banners().come_back();
 }
 
 void video_unit::load_next_soon() {
-  if (auto_load_video) set_preload_timer(core.timings.PRELOAD_DELAY[unit]);
+  if (auto_load_video) set_preload_timer(core.timings().PRELOAD_DELAY[unit]);
 }
 
 }  // namespace zumbelo
