@@ -229,4 +229,9 @@ void game_interface::show_coin_counter(bool show) {
   coin_counter->transition = coin_counter->tween_to(fade(show));
 }
 
+void game_interface::on_popup_closing() {
+  // The popup leaves the stack only once it has faded.
+  if (params.hide_coin_counter && popups->children().size() == 1) show_coin_counter(false);
+}
+
 }  // namespace zumbelo

@@ -76,6 +76,8 @@ class game_interface : public game_object {
 
   /// Fades the coin counter in or out.
   void show_coin_counter(bool show);
+  /// A popup begins to close. With the last one goes a coin counter that shows only with popups.
+  void on_popup_closing();
 
   /// The race's own pause toggle and its going on after the continue popup, given to `race_ui`.
   void pause_callback() const { pause_callback_(); }

@@ -38,9 +38,7 @@ void popup::close_popup(bool silent) {
   transition = tween_to({.time = fade_time, .scale = 0.75, .alpha = 0, .on_complete = [this] {
                            ui.popups->remove(*this);
                          }});
-  if (ui.params.hide_coin_counter && ui.popups->children().size() == 1) {
-    ui.show_coin_counter(false);
-  }
+  ui.on_popup_closing();
 }
 
 bool popup::is_in_front() const {
