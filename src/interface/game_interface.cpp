@@ -50,18 +50,18 @@ ref<game_interface> new_interface(game_context& game, interface_options options)
 }
 
 game_interface::game_interface(game_context& owner, interface_options options)
-    : game_object(owner), params(options) {
+    : game_object(owner), params_(options) {
   top_bar_ = add_layer("interface");
   const auto dimmer_layer = add_layer("popups_bg");
-  fireworks = add<firework_show>(app);
-  popups = add<popup_stack>(app, dimmer_layer);
+  fireworks_ = add<firework_show>(app);
+  popups_ = add<popup_stack>(app, dimmer_layer);
   const auto over_popups = add_layer("over_popups");
-  blocker = add<touch_blocker>();
+  blocker_ = add<touch_blocker>();
   add_reward_bursts(*this);
 
   top_bar_->y = over_popups->y = app.edges().top + top_bar_margin;
-  coin_counter = over_popups->add<saved_coin_counter>(app);
-  if (params.hide_coin_counter) coin_counter->alpha = 0;
+  coin_counter_ = over_popups->add<saved_coin_counter>(app);
+  if (params_.hide_coin_counter) coin_counter_->alpha = 0;
 }
 
 void game_interface::map_ui() {
@@ -97,12 +97,12 @@ void game_interface::race_ui(std::function<void()> toggle_pause,
     new_game_pause_popup();
   });
 
-  fuel_bar = add_item<fuel_gauge>("fuel_bar", *top_bar_);
-  fuel_bar->show_fuel_bar(true);
-  distance_bar = add_item<distance_strip>("distance_bar", *top_bar_);
-  distance_bar->y -= top_bar_->y;
-  picked_coin_counter = top_bar_->add<coin_tally>(app);
-  picked_coin_counter->alpha = 0;
+  fuel_bar_ = add_item<fuel_gauge>("fuel_bar", *top_bar_);
+  fuel_bar_->show_fuel_bar(true);
+  distance_bar_ = add_item<distance_strip>("distance_bar", *top_bar_);
+  distance_bar_->y -= top_bar_->y;
+  picked_coin_counter_ = top_bar_->add<coin_tally>(app);
+  picked_coin_counter_->alpha = 0;
   keep_popup_pictures_ready(*this);
 }
 
@@ -146,11 +146,11 @@ void game_interface::press(button_kind button) {
 }
 
 void game_interface::go_back(button_kind otherwise) {
-  if (!popups->go_back()) press(otherwise);
+  if (!popups_->go_back()) press(otherwise);
 }
 
 void game_interface::disable_touch() {
-  touch_disabled_ = blocker->hold(*this);
+  touch_disabled_ = blocker_->hold(*this);
 }
 
 void game_interface::enable_touch() {
@@ -158,7 +158,7 @@ void game_interface::enable_touch() {
 }
 
 bool game_interface::is_idle() const {
-  return popups->is_empty() && !blocker->is_blocking();
+  return popups_->is_empty() && !blocker_->is_blocking();
 }
 
 void game_interface::leave_for(scene_id scene, std::optional<milliseconds> time) {
@@ -172,51 +172,51 @@ void game_interface::start_race(int island, int level) {
 }
 
 ref<popup> game_interface::new_level_completed_popup(int coins) {
-  return popups->add<level_completed_popup>(*this, coins);
+  return popups_->add<level_completed_popup>(*this, coins);
 }
 
 ref<popup> game_interface::new_continue_popup(int coins) {
-  return popups->add<continue_popup>(*this, coins);
+  return popups_->add<continue_popup>(*this, coins);
 }
 
 ref<popup> game_interface::new_game_over_popup(int coins) {
-  return popups->add<game_over_popup>(*this, coins);
+  return popups_->add<game_over_popup>(*this, coins);
 }
 
 ref<popup> game_interface::new_game_pause_popup() {
-  return popups->add<pause_popup>(*this);
+  return popups_->add<pause_popup>(*this);
 }
 
 ref<popup> game_interface::new_settings_popup() {
-  return popups->add<settings_popup>(*this);
+  return popups_->add<settings_popup>(*this);
 }
 
 ref<popup> game_interface::new_unlock_popup(unlock_request request) {
-  return popups->add<unlock_popup>(*this, std::move(request));
+  return popups_->add<unlock_popup>(*this, std::move(request));
 }
 
 ref<popup> game_interface::new_out_of_coins_popup(int price) {
-  return popups->add<out_of_coins_popup>(*this, price);
+  return popups_->add<out_of_coins_popup>(*this, price);
 }
 
 ref<popup> game_interface::new_daily_bonus_popup() {
-  return popups->add<daily_bonus_popup>(*this);
+  return popups_->add<daily_bonus_popup>(*this);
 }
 
 ref<popup> game_interface::new_level_select_popup(int island) {
-  return popups->add<level_select_popup>(*this, island);
+  return popups_->add<level_select_popup>(*this, island);
 }
 
 ref<popup> game_interface::new_island_unlocked_popup(int island) {
-  return popups->add<island_unlocked_popup>(*this, island);
+  return popups_->add<island_unlocked_popup>(*this, island);
 }
 
 ref<popup> game_interface::new_island_finished_popup() {
-  return popups->add<island_finished_popup>(*this);
+  return popups_->add<island_finished_popup>(*this);
 }
 
 ref<popup> game_interface::new_shop() {
-  return popups->add<shop_popup>(*this);
+  return popups_->add<shop_popup>(*this);
 }
 
 bool game_interface::check_island_finished() {
@@ -226,7 +226,12 @@ bool game_interface::check_island_finished() {
 }
 
 void game_interface::show_coin_counter(bool show) {
-  coin_counter->transition = coin_counter->tween_to(fade(show));
+  coin_counter_->transition = coin_counter_->tween_to(fade(show));
+}
+
+void game_interface::on_popup_closing() {
+  // The popup leaves the stack only once it has faded.
+  if (params_.hide_coin_counter && popups_->children().size() == 1) show_coin_counter(false);
 }
 
 }  // namespace zumbelo

@@ -76,6 +76,8 @@ class game_interface : public game_object {
 
   /// Fades the coin counter in or out.
   void show_coin_counter(bool show);
+  /// A popup begins to close. With the last one goes a coin counter that shows only with popups.
+  void on_popup_closing();
 
   /// The race's own pause toggle and its going on after the continue popup, given to `race_ui`.
   void pause_callback() const { pause_callback_(); }
@@ -83,16 +85,15 @@ class game_interface : public game_object {
   /// This race has completed an island's last level for the first time.
   void set_win_screen() { win_screen_ = true; }
 
-  const interface_options params;
-  ref<popup_stack> popups;
-  ref<firework_show> fireworks;
-  ref<touch_blocker> blocker;
-  ref<saved_coin_counter> coin_counter;
+  popup_stack& popups() const { return *popups_; }
+  firework_show& fireworks() const { return *fireworks_; }
+  touch_blocker& blocker() const { return *blocker_; }
+  saved_coin_counter& coin_counter() const { return *coin_counter_; }
 
-  // Null outside a race.
-  ref<coin_tally> picked_coin_counter;
-  ref<fuel_gauge> fuel_bar;
-  ref<distance_strip> distance_bar;
+  // The race's HUD, null outside a race.
+  coin_tally* picked_coin_counter() const { return picked_coin_counter_.get(); }
+  fuel_gauge* fuel_bar() const { return fuel_bar_.get(); }
+  distance_strip* distance_bar() const { return distance_bar_.get(); }
 
  private:
   /// Each takes the next place from the right.
@@ -100,6 +101,15 @@ class game_interface : public game_object {
   void add_scene_button(button_kind kind, scene_id scene);
   void add_shop_button();
   void lead_on_after_race();
+
+  const interface_options params_;
+  ref<popup_stack> popups_;
+  ref<firework_show> fireworks_;
+  ref<touch_blocker> blocker_;
+  ref<saved_coin_counter> coin_counter_;
+  ref<coin_tally> picked_coin_counter_;
+  ref<fuel_gauge> fuel_bar_;
+  ref<distance_strip> distance_bar_;
 
   ref<group> top_bar_;
   std::map<button_kind, weak_ref<ui_button>> top_buttons_;

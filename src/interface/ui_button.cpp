@@ -26,7 +26,7 @@ ui_button::ui_button(game_interface& ui, const popup* owner, button_params param
 void ui_button::press() {
   if (!accept_press()) return;
   if (clicks()) ui_.app.sounds.buttonSound();
-  pressed_ = ui_.blocker->hold(*this);
+  pressed_ = ui_.blocker().hold(*this);
   press_bounce(*this, [this] {
     pressed_.cancel();
     // A clock or the end of a race may have changed the popups in the meantime.
@@ -41,11 +41,11 @@ void ui_button::press_silently() {
 }
 
 bool ui_button::is_in_front() const {
-  return owner_ ? owner_->is_in_front() : ui_.popups->is_empty();
+  return owner_ ? owner_->is_in_front() : ui_.popups().is_empty();
 }
 
 bool ui_button::accept_press() {
-  if (!is_in_front() || ui_.blocker->is_blocking()) return false;
+  if (!is_in_front() || ui_.blocker().is_blocking()) return false;
   ui_.app.utils.logEvent("button_touched", platform.scenes().current_name(),
                          to_string(params_.name));
   return true;

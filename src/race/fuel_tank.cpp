@@ -16,7 +16,7 @@ bool fuel_tank::is_empty() const {
 }
 
 void fuel_tank::burn(double dx) {
-  fuel_gauge& bar = *race_.interface->fuel_bar;
+  fuel_gauge& bar = *race_.interface->fuel_bar();
   const double used = std::max(0.0, dx / 2500) + race_.motor_speed() / 5'000'000;
   bar.fill->scale_x = std::max(level() - used * race_.rig().gas_multiplier, empty_level);
 
@@ -39,13 +39,13 @@ void fuel_tank::watch_for_standstill() {
 }
 
 void fuel_tank::refill() {
-  race_.interface->fuel_bar->fill->scale_x = 1;
+  race_.interface->fuel_bar()->fill->scale_x = 1;
   is_gas_low_ = false;
   stop_warning();
 }
 
 void fuel_tank::stop_warning() {
-  race_.interface->fuel_bar->bounce(false);
+  race_.interface->fuel_bar()->bounce(false);
   out_of_gas_.cancel();
   no_headway_.cancel();
   headway_x_.reset();

@@ -11,7 +11,7 @@ class fuel_tank {
       : race_(race), on_stranded_(std::move(on_stranded)) {}
 
   /// From 1 down to almost 0.
-  double level() const { return race_.interface->fuel_bar->fill->scale_x; }
+  double level() const { return race_.interface->fuel_bar()->fill->scale_x; }
   bool is_empty() const;
 
   /// One frame of driving, in which the car has moved by `dx`.

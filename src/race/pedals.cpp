@@ -93,7 +93,7 @@ void pedals::release_all() {
 
 void pedals::try_to_jump() {
   const bool has_power =
-      race_.interface->fuel_bar->fill->scale_x > 0.01 || race_.motor_speed() > 100;
+      race_.interface->fuel_bar()->fill->scale_x > 0.01 || race_.motor_speed() > 100;
   if (race_.race_stopped || race_.is_paused() || !panel_->is_jump_ready() || !has_power) return;
   panel_->start_jump_delay();
   race_.rig().jump();

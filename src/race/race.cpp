@@ -81,7 +81,7 @@ void race::drive(double dx) {
 
 void race::measure_distance() {
   const double share = (chassis().x - content_centre.x) / definition.length + 0.000001;
-  interface->distance_bar->fill->scale_x = std::max(share, 0.000001);
+  interface->distance_bar()->fill->scale_x = std::max(share, 0.000001);
   if (share < 1 || finished) return;
 
   finished = race_stopped = true;

@@ -39,7 +39,7 @@ class interface_game : public test_game {
         rewarded_video_event{rewarded_video_action::playback_ended, rewarded});
   }
 
-  int popup_count() { return static_cast<int>(ui().popups->children().size()); }
+  int popup_count() { return static_cast<int>(ui().popups().children().size()); }
 
   /// What a restart would find.
   stats_data saved_stats() {

@@ -80,7 +80,7 @@ TEST(level_completed, only_the_first_twelfth_level_wins_the_cup) {
 TEST(fireworks, fly_fifteen_at_most_and_each_explosion_frees_a_place) {
   interface_game test;
   test.enter_track();
-  firework_show& show = *test.ui().fireworks;
+  firework_show& show = test.ui().fireworks();
   // Each rocket is heard as it starts; the waits let the sounds end, lest the mixer run out of
   // channels.
   const auto launch_twenty = [&] {
@@ -178,7 +178,7 @@ TEST(continue_popup, its_clock_waits_for_the_video_and_gets_its_time_back_withou
 TEST(pause_popup, every_way_out_resumes_once) {
   interface_game test;
   test.enter_track();
-  test.ui().picked_coin_counter->add_coins(12);
+  test.ui().picked_coin_counter()->add_coins(12);
   for (const std::string_view way : {"button_play.png", "button_close.png", "back"}) {
     test.pauses = 0;
     test.press("button_pause.png", 500ms);
@@ -209,7 +209,7 @@ TEST(pause_popup, does_not_open_over_the_end_of_the_race) {
 TEST(race_hud, the_fuel_warning_ticks_on_one_timer_and_rests_with_the_race) {
   interface_game test;
   test.enter_track();
-  fuel_gauge& bar = *test.ui().fuel_bar;
+  fuel_gauge& bar = *test.ui().fuel_bar();
   bar.bounce(true);
   test.wait(500ms);
   bar.bounce(true);
@@ -228,7 +228,7 @@ TEST(race_hud, the_fuel_warning_ticks_on_one_timer_and_rests_with_the_race) {
 TEST(race_hud, the_distance_strip_shows_the_way_ahead_as_an_empty_track) {
   interface_game test;
   test.enter_track();
-  test.ui().distance_bar->fill->scale_x = 0.5;
+  test.ui().distance_bar()->fill->scale_x = 0.5;
   test.step();
   const pixel_buffer screen = test.platform().renderer().read_screen();
   const auto at = [&](double share) {

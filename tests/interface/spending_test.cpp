@@ -30,10 +30,10 @@ int count_writes(test_game& test) {
 TEST(coin_counter, keeps_the_coins_within_their_limits) {
   interface_game test;
   test.enter_map();
-  test.ui().coin_counter->take_coins(25);
+  test.ui().coin_counter().take_coins(25);
   EXPECT_TRUE(test.shows("0"));
   test.stats().coins = 999'990;
-  test.ui().coin_counter->add_coins(20);
+  test.ui().coin_counter().add_coins(20);
   EXPECT_EQ(test.saved_stats().coins, 999'999);
   EXPECT_LT(test.find("999999").box.right, test.find("coin_counter_end3.png").box.right);
 }

@@ -44,7 +44,7 @@ TEST(wild_fingers, never_pay_twice_nor_leave_touches_blocked) {
     for (int finger = 1; finger <= 3; ++finger) test.touch(touch_phase::ended, {}, finger);
     test.wait(5s);
     if (test.scene() != "track") continue;
-    EXPECT_FALSE(test.ui().blocker->is_blocking());
+    EXPECT_FALSE(test.ui().blocker().is_blocking());
     EXPECT_EQ(test.pauses % 2 == 1, test.shows("GAME PAUSED"));
   }
 }

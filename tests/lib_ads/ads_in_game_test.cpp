@@ -42,7 +42,7 @@ class game_with_ads : public test_game {
     const bool shown = shows("INTERSTITIAL");
     EXPECT_EQ(KEY_EVENT_BLOCKED(game().platform), shown);
     if (shown) press("X");
-    ui->popups->destroy_children();
+    ui->popups().destroy_children();
     for (int second = 0; second < 5; ++second) {
       wait(1s);
       settle();

@@ -76,7 +76,7 @@ std::optional<constants::decoration_mount> decoration_studio::landing_place(
 // Nothing can be touched during a flight, so a decoration always arrives before the next begins.
 void decoration_studio::fly_to_car(const ref<decoration>& object,
                                    const constants::decoration_mount& place) {
-  const auto land = [this, place, held = std::weak_ptr(object), flying = ui.blocker->hold(*this)] {
+  const auto land = [this, place, held = std::weak_ptr(object), flying = ui.blocker().hold(*this)] {
     flying.cancel();
     car.outfit.add_decoration(place.at, held.lock());
     app.sounds.play_sound(sound_id::put_on_decoration);
@@ -92,7 +92,7 @@ void decoration_studio::fly_to_car(const ref<decoration>& object,
 }
 
 void decoration_studio::fly_to_shelf(const ref<decoration>& object) {
-  shelf_->fly_back(object, [this, flying = ui.blocker->hold(*this)] {
+  shelf_->fly_back(object, [this, flying = ui.blocker().hold(*this)] {
     flying.cancel();
     app.sounds.play_sound(sound_id::on_desk);
   });

@@ -59,7 +59,7 @@ void engine_shop::touch(int id, const padlock& lock) {
 
 // Touches wait meanwhile, or the popup could open in another room.
 void engine_shop::offer_after_roar(int id, const padlock& lock) {
-  roar_ = after(500ms, [=, this, roaring = ui.blocker->hold(*this)] {
+  roar_ = after(500ms, [=, this, roaring = ui.blocker().hold(*this)] {
     roaring.cancel();
     stands[id]->shaking.cancel();
     stands[id]->part->rotation = 0;

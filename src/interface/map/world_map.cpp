@@ -109,7 +109,7 @@ void world_map::add_debug_texts() {
     app.stats.load(true);
     interface->leave_for(scene_id::game_restart, 500ms);
   });
-  add_command("Coins!", 130, [this] { interface->coin_counter->add_coins(1000); });
+  add_command("Coins!", 130, [this] { interface->coin_counter().add_coins(1000); });
 }
 
 bool world_map::follow_touch(map_node& node, const touch_event& touch) {

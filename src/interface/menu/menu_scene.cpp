@@ -31,7 +31,7 @@ void menu_scene::hide(scene_phase phase) {
 }
 
 void menu_scene::onBackButtonPressed() {
-  if (!title_->interface->popups->go_back()) ask_to_exit();
+  if (!title_->interface->popups().go_back()) ask_to_exit();
 }
 
 void menu_scene::ask_to_exit() {

@@ -41,7 +41,7 @@ bool continue_popup::is_affordable() const {
 
 void continue_popup::buy() {
   if (is_affordable()) {
-    ui.coin_counter->take_coins(price);
+    ui.coin_counter().take_coins(price);
     continue_race();
   } else {
     clock_->pause(true);

@@ -42,7 +42,7 @@ ref<ui_button> framed_popup::add_map_button(point at) {
 
 void framed_popup::add_repeat_button(point at) {
   new_button({.name = button_kind::repeat, .at = at, .action = [this] {
-                after(0ms, [this, waiting = ui.blocker->hold(*this)] {
+                after(0ms, [this, waiting = ui.blocker().hold(*this)] {
                   waiting.cancel();
                   ui.leave_for(scene_id::game_restart, 500ms);
                 });

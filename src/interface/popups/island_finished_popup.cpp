@@ -97,7 +97,7 @@ void island_finished_popup::make_entrance() {
 
 void island_finished_popup::launch_firework(int count) {
   const double start_y = app.edges().bottom + platform.random().between(1, 100);
-  ui.fireworks->fire_from_side(count, start_y, *fireworks_);
+  ui.fireworks().fire_from_side(count, start_y, *fireworks_);
 }
 
 void island_finished_popup::fire_last_volley() {

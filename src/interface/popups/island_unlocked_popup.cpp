@@ -32,7 +32,7 @@ island_unlocked_popup::island_unlocked_popup(game_interface& owner, int island)
 
 void island_unlocked_popup::set_off() {
   app.sounds.buttonSound();
-  ui.blocker->hold(*this);
+  ui.blocker().hold(*this);
   bounce(*world_, {.name = "transition",
                    .times = {150ms, 100ms, 100ms, 50ms, 50ms},
                    .scales = {1.3, 1.1, 1.25, 1.15, 1.2},

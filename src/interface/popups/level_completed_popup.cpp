@@ -25,7 +25,7 @@ level_completed_popup::level_completed_popup(game_interface& owner, int coins)
     : framed_popup(owner), coins_(coins) {
   app.utils.logEvent("game_progress", "finished", app.level_label());
   app.utils.showRateDialog = true;
-  if (ui.fuel_bar) ui.fuel_bar->bounce(false);
+  if (fuel_gauge* const bar = ui.fuel_bar()) bar->bounce(false);
 
   new_popup_frame({.title = app.texts().level_completed,
                    .coins = placed_number{{0, -12}, coins},
@@ -54,7 +54,7 @@ void level_completed_popup::rewarded_video_callback() {
 }
 
 void level_completed_popup::on_destroy() {
-  ui.fireworks->clear();
+  ui.fireworks().clear();
 }
 
 void level_completed_popup::record_progress() {
@@ -75,7 +75,7 @@ void level_completed_popup::record_progress() {
 void level_completed_popup::launch_rockets() {
   const auto launch = [this](int count) {
     // The cup has fireworks of its own, and hides these.
-    if (is_in_front()) ui.fireworks->fire_from_side(count, app.edges().bottom, *ui.fireworks);
+    if (is_in_front()) ui.fireworks().fire_from_side(count, app.edges().bottom, ui.fireworks());
   };
   launch(1);
   fireworks_ = every(

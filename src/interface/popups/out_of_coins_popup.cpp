@@ -20,7 +20,7 @@ out_of_coins_popup::out_of_coins_popup(game_interface& owner, int price) : frame
 }
 
 void out_of_coins_popup::on_close() {
-  popup* const offer = ui.popups->bottom();
+  popup* const offer = ui.popups().bottom();
   if (offer == this) return;
   offer->visible = false;
   offer->close_popup(true);

@@ -16,35 +16,33 @@ popup::popup(game_interface& owner) : game_object(owner.app), ui(owner) {
 void popup::open_popup(sound_id sound) {
   app.sounds.play_sound(sound);
   platform.input().set_multitouch(false);
-  ui.popups->show_dimmer(true);
+  ui.popups().show_dimmer(true);
   ui.show_coin_counter(true);
 
   set_scale(speck_scale);
   bounce(*this, {.name = "transition",
                  .times = {200ms, 200ms, 50ms, 50ms, 50ms, 50ms},
                  .scales = {speck_scale, 1.2, 0.9, 1.1, 0.95, 1},
-                 .callback = [opening = ui.blocker->hold(*this)] { opening.cancel(); }});
+                 .callback = [opening = ui.blocker().hold(*this)] { opening.cancel(); }});
 }
 
 void popup::open_with(tween arrival) {
-  arrival.on_complete = [opening = ui.blocker->hold(*this)] { opening.cancel(); };
+  arrival.on_complete = [opening = ui.blocker().hold(*this)] { opening.cancel(); };
   transition = tween_from(std::move(arrival));
 }
 
 void popup::close_popup(bool silent) {
   if (std::exchange(disabled, true)) return;
   if (!silent) app.sounds.play_sound(sound_id::hide_popup);
-  ui.blocker->hold(*this);
+  ui.blocker().hold(*this);
   transition = tween_to({.time = fade_time, .scale = 0.75, .alpha = 0, .on_complete = [this] {
-                           ui.popups->remove(*this);
+                           ui.popups().remove(*this);
                          }});
-  if (ui.params.hide_coin_counter && ui.popups->children().size() == 1) {
-    ui.show_coin_counter(false);
-  }
+  ui.on_popup_closing();
 }
 
 bool popup::is_in_front() const {
-  return !disabled && ui.popups->top() == this;
+  return !disabled && ui.popups().top() == this;
 }
 
 void popup::go_back() {
@@ -85,7 +83,7 @@ void popup::add_touch_area(std::function<void(point)> on_first_touch) {
 }
 
 void popup::pay_reward(int coins) {
-  ui.coin_counter->add_coins(coins);
+  ui.coin_counter().add_coins(coins);
   app.sounds.play_sound(sound_id::daily_popup_coins);
   platform.particles().start_emitter(reward_burst::coins);
 }

@@ -48,7 +48,7 @@ void shop_popup::rewarded_video_callback() {
   app.session.video_reward_amount = further_video_coins;
   app.utils.saveSession();
 
-  ui.coin_counter->add_coins(video_increase_);
+  ui.coin_counter().add_coins(video_increase_);
   set_video_increase(further_video_coins);
   update_video_button_state();
 }

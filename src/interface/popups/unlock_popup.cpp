@@ -44,7 +44,7 @@ void unlock_popup::buy() {
   }
   // First, so that the save which takes the coins also holds what they bought.
   listed_price() = 0;
-  ui.coin_counter->take_coins(item.price);
+  ui.coin_counter().take_coins(item.price);
   item.set_price(0);
 
   app.utils.logEvent("shopping", "unlock",

@@ -77,7 +77,7 @@ void pickups::take_back(const ticket& placed) {
 void pickups::pick_coin(const ref<pickup>& coin) {
   race_.debug_log("picked coin {}", ++race_.picked_coins);
   race_.app.sounds.play_sound(sound_id::coin_pickup);
-  race_.interface->picked_coin_counter->add_coins(1);
+  race_.interface->picked_coin_counter()->add_coins(1);
   race_.car->face.set_animation(car_animation::pick_1);
 
   ++coin->use;
@@ -86,7 +86,7 @@ void pickups::pick_coin(const ref<pickup>& coin) {
   race_.layer.coins_fly->insert(coin);
   flying_.push_back(coin);
 
-  const point counter = race_.interface->coin_counter->coins->local_to_content();
+  const point counter = race_.interface->coin_counter().coins->local_to_content();
   coin->flight_x =
       coin->tween_to({.time = 500ms, .x = counter.x, .scale = 0.5, .ease = easing::in_sine});
   coin->flight_y =
@@ -105,7 +105,7 @@ void pickups::pick_gas(pickup& can) {
 void pickups::bank(const ref<pickup>& coin) {
   std::erase(flying_, coin);
   park(coin);
-  race_.interface->coin_counter->add_coins(1);
+  race_.interface->coin_counter().add_coins(1);
 }
 
 void pickups::bank_flying_coins() {
