@@ -1,6 +1,7 @@
 #include "app/key_routing.hpp"
 
 #include "core/back_key.hpp"
+#include "core/context.hpp"
 #include "core/game_scene.hpp"
 #include "core/keyboard_controll.hpp"
 #include "platform/device/device.hpp"

@@ -3,12 +3,13 @@
 #include <concepts>
 #include <map>
 
-#include "core/context.hpp"
 #include "core/object_table.hpp"
-#include "core/sounds_def.hpp"
+#include "core/sound_library.hpp"
 #include "platform/display/display.hpp"
 
 namespace zumbelo {
+
+struct context;
 
 /// Makes an object on top of `parent`. A constructor that starts with the context gets it.
 template <class T, class Context, class... Args>
