@@ -4,7 +4,9 @@
 #include <map>
 
 #include "core/object_table.hpp"
-#include "core/sound_library.hpp"
+#include "core/sound_options.hpp"
+#include "core/sounds_def.hpp"
+#include "platform/audio/channel.hpp"
 #include "platform/display/display.hpp"
 
 namespace zumbelo {
