@@ -4,6 +4,7 @@
 #include "core/context.hpp"
 #include "core/game_scene.hpp"
 #include "core/keyboard_controll.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/log.hpp"
 #include "platform/time/event_bus.hpp"

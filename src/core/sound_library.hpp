@@ -3,10 +3,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/sound_options.hpp"
 #include "core/sounds_def.hpp"
-#include "platform/audio/mixer.hpp"
+#include "platform/audio/channel.hpp"
+#include "platform/audio/sound.hpp"
 
 namespace zumbelo {
 
