@@ -1,8 +1,10 @@
 #include "app/key_routing.hpp"
 
 #include "core/back_key.hpp"
+#include "core/context.hpp"
 #include "core/game_scene.hpp"
 #include "core/keyboard_controll.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/log.hpp"
 #include "platform/time/event_bus.hpp"

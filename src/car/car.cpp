@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/context.hpp"
+
 namespace zumbelo {
 
 car::car(context& owner, car_options chosen) : car_base(owner, std::move(chosen)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "car/car_options.hpp"
 #include "car/constants.hpp"
 #include "core/base_object.hpp"
@@ -21,7 +23,7 @@ class car_base : public base_object {
   const ref<group> front = add_group("front", *everything);
   const ref<group> decorations = add_group("decorations", *everything);
 
-  car_progress& record() const { return game.stats.data.cars[id]; }
+  car_progress& record() const;
   const constants::car_parts& parts() const { return constants::parts[id]; }
 
   /// The path of one of this car's pictures: "_eye.png" gives "images/cars/car3_eye.png".
@@ -32,13 +34,17 @@ class car_base : public base_object {
 
   template <class... Args>
   void debug_log(fmt::format_string<Args...> message, Args&&... args) const {
-    game.debug_log(log_tag_, message, std::forward<Args>(args)...);
+    if (debugging()) write_log(fmt::format(message, std::forward<Args>(args)...));
   }
 
  protected:
   car_base(context& owner, car_options chosen) : base_object(owner), options(std::move(chosen)) {}
 
  private:
+  // The context is only declared here, so the log goes through these two.
+  bool debugging() const;
+  void write_log(std::string_view line) const;
+
   std::string log_tag_ = fmt::format("LIB CAR {}", id);
 };
 

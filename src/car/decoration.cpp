@@ -2,6 +2,7 @@
 
 #include "car/constants.hpp"
 #include "car/decoration_particles.hpp"
+#include "core/context.hpp"
 #include "platform/display/figures.hpp"
 
 namespace zumbelo {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base_object.hpp"
+#include "core/progress/placement.hpp"
 #include "platform/display/image.hpp"
 
 namespace zumbelo {

@@ -1,5 +1,7 @@
 #include "car/decoration_particles.hpp"
 
+#include <fmt/core.h>
+
 #include "car/decoration.hpp"
 
 namespace zumbelo {

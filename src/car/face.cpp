@@ -1,5 +1,6 @@
 #include "car/face.hpp"
 
+#include "core/context.hpp"
 #include "platform/random_source.hpp"
 
 namespace zumbelo {

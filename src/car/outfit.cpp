@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/context.hpp"
 #include "core/set_mask.hpp"
 #include "platform/time/event_bus.hpp"
 

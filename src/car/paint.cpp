@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/context.hpp"
 #include "core/set_mask.hpp"
 #include "platform/device/file_writer.hpp"
 #include "platform/device/files.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "car/chassis_shapes.hpp"
+#include "core/context.hpp"
 #include "platform/display/figures.hpp"
 
 namespace zumbelo {

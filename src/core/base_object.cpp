@@ -1,5 +1,6 @@
 #include "core/base_object.hpp"
 
+#include "core/context.hpp"
 #include "platform/display/sprite.hpp"
 
 namespace zumbelo {

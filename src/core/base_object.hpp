@@ -3,12 +3,15 @@
 #include <concepts>
 #include <map>
 
-#include "core/context.hpp"
 #include "core/object_table.hpp"
+#include "core/sound_options.hpp"
 #include "core/sounds_def.hpp"
+#include "platform/audio/channel.hpp"
 #include "platform/display/display.hpp"
 
 namespace zumbelo {
+
+struct context;
 
 /// Makes an object on top of `parent`. A constructor that starts with the context gets it.
 template <class T, class Context, class... Args>

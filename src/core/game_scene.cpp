@@ -1,5 +1,6 @@
 #include "core/game_scene.hpp"
 
+#include "core/context.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace zumbelo {

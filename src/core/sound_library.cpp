@@ -2,6 +2,7 @@
 
 #include "core/context.hpp"
 #include "core/sounds_def.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/device/device.hpp"
 #include "platform/random_source.hpp"
 

@@ -3,23 +3,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/sound_options.hpp"
 #include "core/sounds_def.hpp"
-#include "platform/audio/mixer.hpp"
+#include "platform/audio/channel.hpp"
+#include "platform/audio/sound.hpp"
 
 namespace zumbelo {
 
 struct context;
-
-struct sound_options {
-  /// The sound's own volume when absent.
-  std::optional<double> volume;
-  /// Repeats after the first time, or `forever`.
-  int loops = 0;
-  milliseconds fade_in = 0ms;
-  /// The number of the channel to use; 0 takes any that is free.
-  int channel_number = 0;
-};
 
 /// Every sound effect and the music, played by name.
 class sound_library {

@@ -1,5 +1,6 @@
 #include "garage/gas_pumps.hpp"
 
+#include "core/context.hpp"
 #include "garage/pictures.hpp"
 
 namespace zumbelo {

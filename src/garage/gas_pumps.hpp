@@ -2,6 +2,7 @@
 
 #include "core/base_object.hpp"
 #include "core/by_id.hpp"
+#include "core/progress/stats_data.hpp"
 
 namespace zumbelo {
 

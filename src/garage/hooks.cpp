@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "car/car.hpp"
+#include "core/context.hpp"
 #include "garage/pictures.hpp"
 #include "garage/touches.hpp"
 

@@ -1,5 +1,6 @@
 #include "interface/firework_show.hpp"
 
+#include "core/context.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace zumbelo {
@@ -76,6 +77,8 @@ color any_color(random_source& random) {
 }
 
 }  // namespace
+
+firework_show::firework_show(context& game) : group(game.platform), game_(game) {}
 
 void firework_show::fire_rocket(point from, group& layer) {
   particle_system& particles = platform.particles();

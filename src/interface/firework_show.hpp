@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/context.hpp"
 #include "platform/display/group.hpp"
 
 namespace zumbelo {
 
+struct context;
 class emitter;
 
 /// Launches rockets that explode where their flight ends. It is also the layer that they are drawn
 /// in, unless a launch names another.
 class firework_show : public group {
  public:
-  explicit firework_show(context& game) : group(game.platform), game_(game) {}
+  explicit firework_show(context& game);
 
   /// Launches from a point in `layer`, unless too many rockets are in flight.
   void fire_rocket(point from, group& layer);

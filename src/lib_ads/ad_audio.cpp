@@ -1,6 +1,7 @@
 #include "lib_ads/ad_audio.hpp"
 
 #include "core/context.hpp"
+#include "platform/audio/mixer.hpp"
 
 namespace zumbelo {
 

@@ -1,6 +1,7 @@
 #include "lib_ads/loading_curtain.hpp"
 
 #include "core/base_object.hpp"
+#include "core/context.hpp"
 #include "lib_ads/lib_ads.hpp"
 
 namespace zumbelo {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/context.hpp"
 #include "platform/ascii.hpp"
 
 namespace zumbelo {

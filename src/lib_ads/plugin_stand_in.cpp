@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/context.hpp"
 #include "core/storage/json_fields.hpp"
 #include "lib_ads/adapter/native_library.hpp"
 #include "lib_ads/helper_plugins.hpp"

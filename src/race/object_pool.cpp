@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/context.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/texture_store.hpp"
 

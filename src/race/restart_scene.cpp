@@ -1,5 +1,6 @@
 #include "race/restart_scene.hpp"
 
+#include "core/context.hpp"
 #include "platform/display/figures.hpp"
 
 namespace zumbelo {

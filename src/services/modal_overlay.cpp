@@ -1,6 +1,7 @@
 #include "services/modal_overlay.hpp"
 
 #include "core/back_key.hpp"
+#include "core/utils/screen_helpers.hpp"
 #include "platform/display/figures.hpp"
 
 namespace zumbelo {

@@ -31,8 +31,8 @@ inline bool KEY_EVENT_BLOCKED(runtime& platform) {
 }
 
 /// Makes an overlay on top of the stage. A constructor that starts with the context gets it.
-template <std::derived_from<modal_overlay> Overlay, class... Args>
-ref<Overlay> open_overlay(context& game, Args&&... args) {
+template <std::derived_from<modal_overlay> Overlay, class Context, class... Args>
+ref<Overlay> open_overlay(Context& game, Args&&... args) {
   return add_object<Overlay>(game, game.platform.stage(), std::forward<Args>(args)...);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_scene.hpp"
 #include "core/keyboard_controll.hpp"
+#include "platform/audio/mixer.hpp"
 #include "support/test_context.hpp"
 
 namespace zumbelo {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/sounds_def.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/audio/sound_file.hpp"
 #include "platform/audio/speaker.hpp"
 #include "support/test_context.hpp"

@@ -1,6 +1,7 @@
 #include "lib_ads/ads_rig.hpp"
 #include "lib_ads/debug/debug_column.hpp"
 #include "lib_ads/debug/mediation_debug.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/device/alerts.hpp"
 #include "platform/display/image.hpp"
 #include "platform/input/input.hpp"

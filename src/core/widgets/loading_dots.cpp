@@ -1,5 +1,6 @@
 #include "core/widgets/loading_dots.hpp"
 
+#include "core/context.hpp"
 #include "platform/display/sprite.hpp"
 
 namespace zumbelo {

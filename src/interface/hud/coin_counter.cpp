@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/context.hpp"
 #include "interface/style.hpp"
 
 namespace zumbelo {
@@ -61,6 +62,10 @@ void saved_coin_counter::add_coins(int amount) {
 
 void saved_coin_counter::take_coins(int amount) {
   add_coins(-amount);
+}
+
+void saved_coin_counter::update() {
+  show(game.stats.data.coins);
 }
 
 coin_tally::coin_tally(context& owner)

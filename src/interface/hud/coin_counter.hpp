@@ -4,6 +4,8 @@
 
 namespace zumbelo {
 
+class progress_store;
+
 /// Adds to the child's coins, up to their limit, and saves them.
 void add_saved_coins(progress_store& stats, int amount = 1);
 
@@ -44,7 +46,7 @@ class saved_coin_counter : public coin_pill {
   void add_coins(int amount = 1);
   /// Saves the whole progress, so whatever the coins buy is written down first.
   void take_coins(int amount = 1);
-  void update() { show(game.stats.data.coins); }
+  void update();
 };
 
 /// The coins picked in one race.

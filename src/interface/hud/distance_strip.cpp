@@ -1,5 +1,6 @@
 #include "interface/hud/distance_strip.hpp"
 
+#include "core/context.hpp"
 #include "interface/style.hpp"
 
 namespace zumbelo {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/context.hpp"
 #include "core/effects/bounce.hpp"
 #include "core/set_mask.hpp"
 #include "interface/style.hpp"

@@ -1,5 +1,6 @@
 #include "interface/map/map_node.hpp"
 
+#include "core/context.hpp"
 #include "core/effects/bounce.hpp"
 #include "core/effects/step_sequence.hpp"
 #include "interface/map/island_art.hpp"

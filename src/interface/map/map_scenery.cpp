@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/context.hpp"
 #include "interface/map/island_art.hpp"
 #include "platform/display/image.hpp"
 #include "platform/random_source.hpp"

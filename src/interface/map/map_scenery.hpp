@@ -3,10 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "core/context.hpp"
 #include "platform/display/group.hpp"
 
 namespace zumbelo {
+
+struct context;
 
 /// The clouds that drift along the top of the map, all one way, and come round again.
 class map_clouds : public group {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/context.hpp"
 #include "core/storage/json_fields.hpp"
 #include "lib_ads/adapter/lib_tarvik_win.hpp"
 #include "platform/device/plugins.hpp"
@@ -26,6 +27,7 @@ std::set<ad_type> types_of(const network& description) {
 network_adapter::network_adapter(lib_ads_utils& shared, const network& described)
     : provider_lib(shared, described.key, types_of(described)),
       description(described),
+      build(game.tarvik_settings),
       words_(described.words()),
       has_plugin_(build_has_plugin()) {
   if (description.library_entry && build.targetPlatform == app_store::windows) {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/context.hpp"
+#include "core/settings/settings.hpp"
 #include "lib_ads/adapter/network.hpp"
 #include "lib_ads/debug/adapter_buttons.hpp"
 #include "lib_ads/lib_ads_utils.hpp"
@@ -69,7 +69,7 @@ class network_adapter : public provider_lib {
   void answer_load(ad_type type, bool success) const;
 
   const network& description;
-  const settings& build = game.tarvik_settings;
+  const settings& build;
   /// By the plugin's events, and false again after a show.
   bool rewarded_video_preloaded = false;
 

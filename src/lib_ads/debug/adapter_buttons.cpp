@@ -1,5 +1,7 @@
 #include "lib_ads/debug/adapter_buttons.hpp"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "lib_ads/adapter/network_adapter.hpp"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/context.hpp"
 #include "lib_ads/house/ad_server.hpp"
 #include "lib_ads/house/creative_view.hpp"
 #include "platform/net/http_client.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/back_key.hpp"
+#include "core/context.hpp"
 #include "core/text.hpp"
 #include "platform/display/display.hpp"
 #include "platform/input/hit_test.hpp"

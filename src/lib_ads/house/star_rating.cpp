@@ -1,5 +1,7 @@
 #include "lib_ads/house/star_rating.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 

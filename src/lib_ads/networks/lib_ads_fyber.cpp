@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/context.hpp"
 #include "lib_ads/adapter/network_adapter.hpp"
 #include "lib_ads/networks/networks.hpp"
 

@@ -1,5 +1,6 @@
 #include "lib_ads/simulated/fake_ad.hpp"
 
+#include "core/context.hpp"
 #include "platform/random_source.hpp"
 
 namespace zumbelo {

@@ -1,5 +1,6 @@
 #include "lib_ads/simulated/simulated_ads.hpp"
 
+#include "core/context.hpp"
 #include "lib_ads/lib_ads.hpp"
 #include "lib_ads/lib_ads_utils.hpp"
 #include "lib_ads/simulated/fake_ad.hpp"

@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "platform/audio/channel.hpp"
+#include "platform/audio/sound.hpp"
 #include "platform/time/scope.hpp"
 #include "platform/workers.hpp"
 
 namespace zumbelo {
 
 class speaker;
-
-/// A sound file of the resource directory, loaded by the mixer.
-struct sound {
-  std::string file;
-};
 
 struct play_options {
   double volume = 1;

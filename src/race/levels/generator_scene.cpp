@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/context.hpp"
 #include "platform/device/log.hpp"
 #include "race/levels/level_file.hpp"
 

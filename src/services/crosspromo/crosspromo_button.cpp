@@ -1,5 +1,6 @@
 #include "services/crosspromo/crosspromo_button.hpp"
 
+#include "core/context.hpp"
 #include "core/effects/bounce.hpp"
 #include "platform/display/image.hpp"
 #include "services/crosspromo/promo_cache.hpp"

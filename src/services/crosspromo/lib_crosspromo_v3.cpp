@@ -1,5 +1,6 @@
 #include "services/crosspromo/lib_crosspromo_v3.hpp"
 
+#include "core/context.hpp"
 #include "services/crosspromo/crosspromo_button.hpp"
 #include "services/crosspromo/more_games_screen.hpp"
 

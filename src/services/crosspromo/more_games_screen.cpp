@@ -1,5 +1,6 @@
 #include "services/crosspromo/more_games_screen.hpp"
 
+#include "core/context.hpp"
 #include "core/effects/bounce.hpp"
 #include "core/widgets/loading_dots.hpp"
 #include "platform/controls/scroll_view.hpp"

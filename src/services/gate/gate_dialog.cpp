@@ -1,5 +1,7 @@
 #include "services/gate/gate_dialog.hpp"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "core/effects/motion.hpp"

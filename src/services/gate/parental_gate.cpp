@@ -1,5 +1,6 @@
 #include "services/gate/parental_gate.hpp"
 
+#include "core/context.hpp"
 #include "services/gate/gate_dialog.hpp"
 
 namespace zumbelo {

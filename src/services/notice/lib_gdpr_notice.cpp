@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/context.hpp"
 #include "core/storage/json_fields.hpp"
 #include "platform/device/alerts.hpp"
 #include "platform/device/device.hpp"

@@ -1,5 +1,6 @@
 #include "services/notice/notice_banner.hpp"
 
+#include "core/context.hpp"
 #include "platform/display/display.hpp"
 
 namespace zumbelo {
