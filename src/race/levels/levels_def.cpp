@@ -128,7 +128,7 @@ constexpr by_id<island_plan, island_count> islands{{{
         {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles"},
         {13000, 40, "bridge water jelly"},  {13000, 35, "bridge balloon bubbles", 2.4},
         {13500, 35, "jump rock jelly", 2.8, {}, 20, 1},
-        {15000, 40, "jump bridge water jelly balloon bubbles"}}}}},
+        {15000, 40, "jump bridge water jelly balloon bubbles", 2.8, {}, 20, 1}}}}},
 }}};
 // clang-format on
 
