@@ -108,7 +108,7 @@ constexpr by_id<island_plan, island_count> islands{{{
         {10000, 40, "bridge rock"},         {10500, 25, "jump sand_2"},
         {10500, 40, "sand_2 mist"},         {11000, 30, "jump bridge"},
         {11000, 40, "rock sand_2"},         {11500, 30, "jump rock", 2.4},
-        {11500, 40, "bridge sand_2"},       {12000, 35, "jump"},
+        {11500, 40, "bridge sand_2"},       {12000, 35, "jump", 2.4, {}, 20, 1},
         {12000, 35, "jump bridge rock", 2.4}, {13000, 35, "jump bridge sand_2 rock"}}}}},
     // The peppermint peaks.
     {"sun_white", day, "tree_winter tree_back_9 tree_pine", "candy_stick_winter snowman",
