@@ -122,7 +122,7 @@ constexpr by_id<island_plan, island_count> islands{{{
     // The chocolate cake has a bit of everything.
     {"moon_planet", night, "tree_pine_chocolate tree_pink",
      "chocolate dots_ground candy_stick ice_cream", pink, 2, 42, 30, 1.3, {{{
-        {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles"},
+        {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles", 2.4, {}, 20, 1},
         {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly"},
         {12000, 40, "water balloon bubbles"}, {12000, 35, "jump bridge rock", {}, {}, 20, 1},
         {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles"},
