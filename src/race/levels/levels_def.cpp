@@ -125,7 +125,7 @@ constexpr by_id<island_plan, island_count> islands{{{
         {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles", 2.4, {}, 20, 1},
         {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly"},
         {12000, 40, "water balloon bubbles"}, {12000, 35, "jump bridge rock", {}, {}, 20, 1},
-        {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles"},
+        {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles", 2.4, {}, 20, 1},
         {13000, 40, "bridge water jelly"},  {13000, 35, "bridge balloon bubbles", 2.4},
         {13500, 35, "jump rock jelly", 2.8, {}, 20, 1},
         {15000, 40, "jump bridge water jelly balloon bubbles", 2.8, {}, 20, 1}}}}},
