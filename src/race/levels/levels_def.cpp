@@ -123,7 +123,7 @@ constexpr by_id<island_plan, island_count> islands{{{
     {"moon_planet", night, "tree_pine_chocolate tree_pink",
      "chocolate dots_ground candy_stick ice_cream", pink, 2, 42, 30, 1.3, {{{
         {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles", 2.4, {}, 20, 1},
-        {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly"},
+        {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly", 2.8, {}, 20, 0.7},
         {12000, 40, "water balloon bubbles"}, {12000, 35, "jump bridge rock", {}, {}, 20, 1},
         {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles", 2.4, {}, 20, 1},
         {13000, 40, "bridge water jelly"},  {13000, 35, "bridge balloon bubbles", 2.4},
