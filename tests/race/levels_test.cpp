@@ -71,7 +71,7 @@ TEST_P(shipped_island, forgives_a_sloppy_driver) {
 /// Islands whose levels have not yet all been made again for a child. Their figures are printed,
 /// and the test says that it was skipped; the list is to shrink to nothing.
 constexpr std::array<int, 0> child_pending{};
-constexpr std::array<int, 2> sloppy_child_pending{8, 10};
+constexpr std::array<int, 0> sloppy_child_pending{};
 
 // The gas held down all the way, and a tap before each gap: no jump for a fuel can.
 TEST_P(shipped_island, is_finished_by_a_child_in_every_car) {

@@ -108,7 +108,7 @@ constexpr by_id<island_plan, island_count> islands{{{
         {10000, 40, "bridge rock"},         {10500, 25, "jump sand_2"},
         {10500, 40, "sand_2 mist"},         {11000, 30, "jump bridge"},
         {11000, 40, "rock sand_2"},         {11500, 30, "jump rock", 2.4},
-        {11500, 40, "bridge sand_2"},       {12000, 35, "jump"},
+        {11500, 40, "bridge sand_2"},       {12000, 35, "jump", 2.4, {}, 20, 1},
         {12000, 35, "jump bridge rock", 2.4}, {13000, 35, "jump bridge sand_2 rock"}}}}},
     // The peppermint peaks.
     {"sun_white", day, "tree_winter tree_back_9 tree_pine", "candy_stick_winter snowman",
@@ -122,13 +122,13 @@ constexpr by_id<island_plan, island_count> islands{{{
     // The chocolate cake has a bit of everything.
     {"moon_planet", night, "tree_pine_chocolate tree_pink",
      "chocolate dots_ground candy_stick ice_cream", pink, 2, 42, 30, 1.3, {{{
-        {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles"},
-        {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly"},
+        {10500, 35, "jelly balloon"},       {11000, 30, "jump bubbles", 2.4, {}, 20, 1},
+        {11000, 40, "bridge water rock"},   {11500, 35, "jump jelly", 2.8, {}, 20, 0.7},
         {12000, 40, "water balloon bubbles"}, {12000, 35, "jump bridge rock", {}, {}, 20, 1},
-        {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles"},
+        {12500, 40, "jelly rock balloon"},  {12500, 35, "jump water bubbles", 2.4, {}, 20, 1},
         {13000, 40, "bridge water jelly"},  {13000, 35, "bridge balloon bubbles", 2.4},
         {13500, 35, "jump rock jelly", 2.8, {}, 20, 1},
-        {15000, 40, "jump bridge water jelly balloon bubbles"}}}}},
+        {15000, 40, "jump bridge water jelly balloon bubbles", 2.8, {}, 20, 1}}}}},
 }}};
 // clang-format on
 
